@@ -1,0 +1,59 @@
+#pragma once
+
+#include "MenuAudioProcessor.h"
+#include "SignalPath.h"
+
+class PluginAudioProcessor : public merrowtone::MenuAudioProcessor
+{
+public:
+    PluginAudioProcessor();
+    ~PluginAudioProcessor() override;
+
+    //==============================================================================
+    const juce::String getName() const override;
+
+    void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using juce::AudioProcessor::processBlock;
+
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+    bool isMidiEffect() const override;
+
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram (int index) override;
+    const juce::String getProgramName (int index) override;
+    void changeProgramName (int index, const juce::String& newName) override;
+
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+
+    //==============================================================================
+    juce::AudioProcessorValueTreeState& getValueTreeState() override;
+    juce::File getDataFolder() override;
+    juce::File getUserPresetFolder() override;
+
+    static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
+
+    /** Where the data and user folders live: JUCE's common and per-user application-data folders,
+        or, when the environment variable DROVANE_FOLDER_ROOT names a folder, its "common" and "user"
+        children (used by tests and tools that must not touch a real installation). */
+    static juce::File getFolderBase (juce::File::SpecialLocationType location);
+
+    //==============================================================================
+    juce::AudioProcessorValueTreeState parameterState;
+    juce::AudioBuffer<float> bottomBuffer, topBuffer;
+    PeakFilterPair peakFilters;
+    DistortionPair distortion;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginAudioProcessor)
+};

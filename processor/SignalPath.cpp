@@ -1,0 +1,96 @@
+#include "SignalPath.h"
+#include "ParameterIds.h"
+
+#include <DrovaneBinaryData.h>
+
+#include <cmath>
+
+namespace
+{
+    float readRaw (juce::AudioProcessorValueTreeState& state, const juce::String& id) noexcept
+    {
+        if (auto* value = state.getRawParameterValue (id))
+            return value->load (std::memory_order_relaxed);
+
+        jassertfalse;
+        return 0.0f;
+    }
+}
+
+//==============================================================================
+void PeakFilterPair::updateCoefficients (Filter& filter, const juce::String& gainId,
+                                         const juce::String& freqId, const juce::String& qId)
+{
+    const auto gainFactor = juce::Decibels::decibelsToGain (readRaw (*state, gainId));
+    const auto frequency  = readRaw (*state, freqId);
+    const auto q          = readRaw (*state, qId);
+
+    // Same numbers as IIR::Coefficients::makePeakFilter, assigned into the shared coefficient
+    // object instead of a new heap object.
+    *filter.state = juce::dsp::IIR::ArrayCoefficients<float>::makePeakFilter (sampleRate, frequency, q, gainFactor);
+}
+
+//==============================================================================
+DistortionPair::~DistortionPair() = default;
+
+void DistortionPair::applySoftClip (juce::AudioBuffer<float>& buffer, const juce::String& parameterId)
+{
+    auto* drive = state->getRawParameterValue (parameterId);
+
+    if (drive == nullptr)
+        return;
+
+    float lastDrive = std::numeric_limits<float>::quiet_NaN();
+    float divisor = 1.0f;
+
+    for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+    {
+        auto* samples = buffer.getWritePointer (channel);
+
+        for (int i = 0; i < buffer.getNumSamples(); ++i)
+        {
+            const auto d = drive->load (std::memory_order_relaxed);
+
+            if (! (d == lastDrive))
+            {
+                lastDrive = d;
+                divisor = logf (d + 1.0f);
+            }
+
+            const auto t = -(d + 1.0f) * samples[i];
+            const auto e = expf (t);
+            samples[i] = (2.0f / (e + 1.0f) - 1.0f) / divisor;
+        }
+    }
+}
+
+void DistortionPair::applyDestroyShaper (juce::AudioBuffer<float>& buffer, const juce::String& parameterId)
+{
+    auto* drive = state->getRawParameterValue (parameterId);
+
+    if (drive == nullptr)
+        return;
+
+    for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+    {
+        auto* samples = buffer.getWritePointer (channel);
+
+        for (int i = 0; i < buffer.getNumSamples(); ++i)
+        {
+            const auto d = drive->load (std::memory_order_relaxed);
+            const auto e = expf ((samples[i] * 0.1f) / 0.042504f);
+            samples[i] = atanf ((e - 1.0f) * (d * 16.0f)) * 0.63661975f * 0.5f;
+        }
+    }
+
+    auto& engine = parameterId == drovane::ParameterIds::distorBottom ? bottom : top;
+
+    juce::dsp::AudioBlock<float> block (buffer);
+    engine.process (juce::dsp::ProcessContextReplacing<float> (block));
+
+    buffer.applyGain (2.8f);
+}
+
+//==============================================================================
+const void* ImpulseResponse::getData() { return DrovaneBinaryData::impulse_response_wav; }
+size_t ImpulseResponse::getSize()      { return (size_t) DrovaneBinaryData::impulse_response_wavSize; }
