@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Builds and runs every Drovane test:
+#   1. the test suites on a normal optimised build (GUI tests under a virtual X display),
+#   2. the same suites built with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer,
+#   3. the libFuzzer targets, each for a short run over its seed corpus.
+# Usage: scripts/test.sh [all|main|sanitize|fuzz]   (default: all)
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+root="$PWD"
+stage="${1:-all}"
+
+"$root/scripts/install-deps.sh"
+
+jobs="$(nproc)"
+export CCACHE_BASEDIR="$root"
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-10G}"
+
+run_ctest() {
+    local dir="$1"
+    (cd "$dir" && xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --timeout 1800 -j 3)
+}
+
+main_stage() {
+    echo "== Tests (optimised build) =="
+    cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DDROVANE_BUILD_TESTS=ON -DDROVANE_BUILD_BENCH=ON
+    cmake --build "$root/build/test" -j "$jobs"
+    run_ctest "$root/build/test"
+}
+
+sanitize_stage() {
+    echo "== Tests (AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer) =="
+    local flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+    CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+        -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
+        -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined" \
+        -DDROVANE_BUILD_TESTS=ON -DDROVANE_BUILD_BENCH=OFF
+    cmake --build "$root/build/sanitize" -j "$jobs"
+    ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1" \
+    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0" \
+        run_ctest "$root/build/sanitize"
+}
+
+fuzz_stage() {
+    echo "== Fuzzers =="
+    local flags="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer"
+    CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+        -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined" \
+        -DDROVANE_BUILD_TESTS=ON -DDROVANE_BUILD_BENCH=OFF -DDROVANE_BUILD_FUZZERS=ON
+    cmake --build "$root/build/fuzz" -j "$jobs" --target drovane_fuzzers
+    local seconds="${DROVANE_FUZZ_SECONDS:-60}"
+    for fuzzer in "$root"/build/fuzz/tests/fuzz/fuzz_*; do
+        [ -x "$fuzzer" ] || continue
+        local name corpus work
+        name="$(basename "$fuzzer")"
+        corpus="$root/tests/fuzz/corpus/${name#fuzz_}"
+        work="$(mktemp -d)"
+        [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
+        echo "-- $name for ${seconds}s"
+        DROVANE_FOLDER_ROOT="$work/folders" LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp" \
+            "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 "$work" 2>&1 | tail -n 12
+        rm -rf "$work"
+    done
+}
+
+case "$stage" in
+    all)      main_stage; sanitize_stage; fuzz_stage ;;
+    main)     main_stage ;;
+    sanitize) sanitize_stage ;;
+    fuzz)     fuzz_stage ;;
+    *) echo "usage: $0 [all|main|sanitize|fuzz]" >&2; exit 2 ;;
+esac
+
+echo "All tests passed."
