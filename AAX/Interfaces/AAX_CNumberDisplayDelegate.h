@@ -1,0 +1,16 @@
+// AAX_CNumberDisplayDelegate: a number in fixed notation.
+#pragma once
+
+#include <cstdint>
+
+#include "AAX_IDisplayDelegate.h"
+
+template <typename T, uint32_t Precision = 2, uint32_t SpaceAfter = 0>
+class AAX_CNumberDisplayDelegate : public AAX_IDisplayDelegate<T>
+{
+public:
+    AAX_CNumberDisplayDelegate* Copy() const override;
+    bool FormatLimited (T iValue, int32_t iMaxLength, AAX_CString& oText) const override;
+    bool Format (T iValue, AAX_CString& oText) const override;
+    bool Parse (const AAX_CString& iText, T& oValue) const override;
+};

@@ -1,0 +1,40 @@
+// AAX_CParameterRegistry: owns an effect's parameters in the order they were added (the
+// index the host sees) and finds them by identifier.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "AAX.h"
+
+class AAX_IParameter;
+class AAX_IAutomationDelegate;
+
+class AAX_CParameterRegistry
+{
+public:
+    AAX_CParameterRegistry();
+    ~AAX_CParameterRegistry();
+
+    AAX_CParameterRegistry (const AAX_CParameterRegistry&) = delete;
+    AAX_CParameterRegistry& operator= (const AAX_CParameterRegistry&) = delete;
+
+    // Every parameter added afterwards is attached to this delegate.
+    void SetAutomationDelegate (AAX_IAutomationDelegate* iAutomationDelegate);
+
+    // Takes ownership; the caller checks first that the identifier is not registered.
+    void AddParameter (AAX_IParameter* iParameter);
+    void RemoveAll();
+
+    AAX_IParameter* GetParameterByID (AAX_CParamID iParameterID) const;  // null when absent
+    int32_t         IndexOfId (AAX_CParamID iParameterID) const;          // -1 when absent
+    int32_t         NumParameters() const;
+    AAX_IParameter* GetParameter (int32_t iIndex) const;                  // null outside the list
+
+private:
+    AAX_IAutomationDelegate*                mAutomation = nullptr;
+    std::vector<AAX_IParameter*>            mParameters;      // owning
+    std::map<std::string, AAX_IParameter*>  mParametersById;
+};

@@ -1,0 +1,2 @@
+// Native-platform utilities: nothing is needed on this platform.
+#pragma once

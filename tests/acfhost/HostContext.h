@@ -1,0 +1,36 @@
+// The host context handed to the plug-in's entry points and objects: the switchboard from which
+// the plug-in obtains every host interface.
+#pragma once
+
+#include "Factory.h"
+#include "HostObject.h"
+#include "HostServices.h"
+
+namespace acfhost
+{
+class HostContext : public HostObject<Unknown>
+{
+public:
+    enum class FactoryMode
+    {
+        offered,          // the factory query succeeds with the factory
+        missing,          // the factory query fails
+        nullWithSuccess   // the factory query succeeds but hands out null
+    };
+
+    HostContext();
+
+    void setFactoryMode (FactoryMode mode);
+
+    // The plug-in's view of the context: the pointer it receives as its host context.
+    void* asHostContext() { return asUnknown(); }
+
+    int32_t QueryInterface (const Guid& iid, void** out) override;
+
+    HostServices services;
+    Factory      factory { services };
+
+private:
+    FactoryMode factoryMode = FactoryMode::offered;
+};
+} // namespace acfhost
