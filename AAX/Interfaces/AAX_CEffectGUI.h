@@ -50,7 +50,7 @@ public:
     AAX_ITransport*        Transport() const noexcept           { return mTransport; }
 
     // The container's native parent view, or null without a container.
-    void*   GetViewContainerPtr() const     { return mViewContainer != nullptr ? mViewContainer->GetPtr() : nullptr; }
+    void*   GetViewContainerPtr() const     { return mViewContainer != nullptr ? mViewContainer->GetNativeView() : nullptr; }
     // The container's type (AAX_EViewContainer_Type), AAX_eViewContainer_Type_NULL without a container.
     int32_t GetViewContainerType() const    { return mViewContainer != nullptr ? mViewContainer->GetType()
                                                                                : static_cast<int32_t> (AAX_eViewContainer_Type_NULL); }

@@ -15,6 +15,14 @@
  #define AAX_ACF_EXPORT extern "C"
 #endif
 
+AAX_ACF_EXPORT acfResult ACFRegisterPlugin (IACFUnknown* pUnkHost, IACFUnknown** ppPluginDefinition);
+AAX_ACF_EXPORT acfResult ACFRegisterComponent (IACFUnknown* pUnkHost, const acfCLSID* clsid, IACFUnknown** ppComponent);
+AAX_ACF_EXPORT acfResult ACFGetClassFactory (IACFUnknown* pUnkHost, const acfCLSID* clsid, const acfIID* iid, void** ppOut);
+AAX_ACF_EXPORT acfResult ACFCanUnloadNow (void);
+AAX_ACF_EXPORT acfResult ACFStartup (IACFUnknown* pUnkHost);
+AAX_ACF_EXPORT acfResult ACFShutdown (IACFUnknown* pUnkHost);
+AAX_ACF_EXPORT acfResult ACFGetSDKVersion (acfUInt64* oSDKVersion);
+
 // Version of the framework interface this plug-in was built against.
 static constexpr acfUInt64 kAAXACFSDKVersion = 0x00000204013449E0ull;
 

@@ -10,7 +10,7 @@ public:
     virtual ~AAX_IViewContainer() {}
 
     virtual int32_t    GetType() = 0;                        // AAX_EViewContainer_Type
-    virtual void*      GetPtr() = 0;                         // the native parent view
+    virtual void*      GetNativeView() = 0;                  // the native parent view
     virtual AAX_Result GetModifiers (uint32_t* oModifiers) = 0;
     virtual AAX_Result SetViewSize (AAX_Point& iSize) = 0;
     virtual AAX_Result HandleParameterMouseDown (AAX_CParamID iParameterID, uint32_t iModifiers) = 0;

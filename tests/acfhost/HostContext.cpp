@@ -2,11 +2,20 @@
 
 namespace acfhost
 {
-HostContext::HostContext() = default;
+HostContext::HostContext()
+{
+    secondDescription.answer (Id::DescriptionHost2, secondDescription.asUnknown());
+}
 
 void HostContext::setFactoryMode (FactoryMode mode)
 {
     factoryMode = mode;
+}
+
+void HostContext::offerDescriptionHost (bool descriptionHost, bool secondInterface)
+{
+    descriptionOffered = descriptionHost;
+    secondDescriptionOffered = secondInterface;
 }
 
 int32_t HostContext::QueryInterface (const Guid& iid, void** out)
@@ -34,6 +43,13 @@ int32_t HostContext::QueryInterface (const Guid& iid, void** out)
         // The reference belongs to the factory object, not to the context.
         return factory.QueryInterface (iid, out);
     }
+
+    // Like the factory, the description objects take the references themselves.
+    if (iid == guid (Id::DescriptionHost) && descriptionOffered)
+        return description.QueryInterface (iid, out);
+
+    if (iid == guid (Id::DescriptionHost2) && secondDescriptionOffered)
+        return secondDescription.QueryInterface (iid, out);
 
     return query (iid, out);
 }

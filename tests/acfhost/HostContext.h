@@ -2,6 +2,7 @@
 // the plug-in obtains every host interface.
 #pragma once
 
+#include "DescriptionHost.h"
 #include "Factory.h"
 #include "HostObject.h"
 #include "HostServices.h"
@@ -22,15 +23,23 @@ public:
 
     void setFactoryMode (FactoryMode mode);
 
+    // Whether the context answers the description-host identifier and the second
+    // description-host identifier (neither by default).
+    void offerDescriptionHost (bool descriptionHost, bool secondInterface);
+
     // The plug-in's view of the context: the pointer it receives as its host context.
     void* asHostContext() { return asUnknown(); }
 
     int32_t QueryInterface (const Guid& iid, void** out) override;
 
-    HostServices services;
-    Factory      factory { services };
+    HostServices      services;
+    Factory           factory { services };
+    DescriptionHost   description;
+    HostObject<Unknown> secondDescription;   // stands behind the second description-host identifier
 
 private:
     FactoryMode factoryMode = FactoryMode::offered;
+    bool        descriptionOffered = false;
+    bool        secondDescriptionOffered = false;
 };
 } // namespace acfhost

@@ -12,16 +12,14 @@ void* crossBoundary (void* pointer)
 
 void HostObjectCore::answer (const Guid& iid, void* pointer)
 {
-    for (auto& entry : table)
-    {
-        if (entry.iid == iid)
-        {
-            entry.pointer = pointer;
-            return;
-        }
-    }
+    refuse (iid);
+    table.push_back ({ iid, pointer, nullptr });
+}
 
-    table.push_back ({ iid, pointer });
+void HostObjectCore::answer (Id id, HostObjectCore& delegate)
+{
+    refuse (id);
+    table.push_back ({ guid (id), delegate.unknownPointer(), &delegate });
 }
 
 void HostObjectCore::refuse (const Guid& iid)
@@ -48,7 +46,12 @@ int32_t HostObjectCore::query (const Guid& iid, void** out)
         if (entry.iid == iid)
         {
             *out = entry.pointer;
-            addRef();
+
+            if (entry.referenceOwner != nullptr)
+                entry.referenceOwner->addRef();
+            else
+                addRef();
+
             return kOk;
         }
     }

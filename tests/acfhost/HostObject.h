@@ -28,6 +28,12 @@ public:
     void answer (const Guid& iid, void* pointer);
     void answer (Id id, void* pointer) { answer (guid (id), pointer); }
 
+    // Makes query-interface answer iid with another host object, which takes the reference.
+    void answer (Id id, HostObjectCore& delegate);
+
+    // The pointer the plug-in side receives for this object.
+    virtual void* unknownPointer() = 0;
+
     // Stops answering iid (query-interface then fails with kNoInterface).
     void refuse (const Guid& iid);
     void refuse (Id id) { refuse (guid (id)); }
@@ -45,8 +51,9 @@ public:
 private:
     struct Entry
     {
-        Guid  iid;
-        void* pointer;
+        Guid            iid;
+        void*           pointer;
+        HostObjectCore* referenceOwner;   // null: this object
     };
 
     std::vector<Entry>    table;
@@ -70,5 +77,6 @@ public:
 
     // The pointer the plug-in side receives for this object.
     void* asUnknown() { return crossBoundary (static_cast<Unknown*> (this)); }
+    void* unknownPointer() override { return asUnknown(); }
 };
 } // namespace acfhost

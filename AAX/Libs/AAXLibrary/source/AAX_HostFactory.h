@@ -1,0 +1,43 @@
+// Helpers the description wrappers share for reaching the host's factory and holding the host
+// context. Internal to the library.
+#pragma once
+
+#include "acfunknown.h"
+#include "AAX_ACFInterfaceIds.h"
+#include "AAX_IACFHostInterfaces.h"
+#include "AAX_IPropertyMap.h"
+
+// Adds a reference for a wrapper member that keeps the pointer; null stays null.
+template <class Interface>
+inline Interface* RetainHostInterface (Interface* iInterface)
+{
+    if (iInterface != nullptr)
+        iInterface->AddRef();
+
+    return iInterface;
+}
+
+// Asks the host context for its factory: null when there is no context or the query fails.
+// A query that succeeds with a null pointer throws ACF_E_POINTER (a 32-bit integer).
+// The caller releases the factory it receives.
+inline AAX_IACFHostFactory* AcquireHostFactory (IACFUnknown* iHostContext)
+{
+    if (iHostContext == nullptr)
+        return nullptr;
+
+    AAX_IACFHostFactory* factory = nullptr;
+
+    if (iHostContext->QueryInterface (AAX_IID_HostFactory, reinterpret_cast<void**> (&factory)) != ACF_OK)
+        return nullptr;
+
+    if (factory == nullptr)
+        throw ACF_E_POINTER;
+
+    return factory;
+}
+
+// The host object a property map hands the host; null for a null map.
+inline IACFUnknown* HostObjectOf (const AAX_IPropertyMap* iPropertyMap)
+{
+    return iPropertyMap != nullptr ? iPropertyMap->GetHostObject() : nullptr;
+}

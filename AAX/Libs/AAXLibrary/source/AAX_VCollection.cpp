@@ -1,0 +1,118 @@
+#include "AAX_VCollection.h"
+
+#include <memory>
+
+#include "AAX_Errors.h"
+#include "AAX_HostFactory.h"
+#include "AAX_VEffectDescriptor.h"
+#include "AAX_VPropertyMap.h"
+
+AAX_VCollection::AAX_VCollection (IACFUnknown* iHostContext)
+    : mHostContext (RetainHostInterface (iHostContext)),
+      mDescriptionHost (iHostContext)
+{
+    AAX_IACFHostFactory* factory = nullptr;
+
+    try
+    {
+        factory = AcquireHostFactory (mHostContext);
+    }
+    catch (...)
+    {
+        ReleaseHostInterface (mHostContext);   // the description services go with their member
+        throw;
+    }
+
+    if (factory == nullptr)
+        return;
+
+    factory->CreateInstance (AAX_CLSID_Collection, nullptr, AAX_IID_Collection,
+                             reinterpret_cast<void**> (&mIACFCollection));
+    ReleaseHostInterface (factory);
+}
+
+AAX_VCollection::~AAX_VCollection()
+{
+    for (AAX_VEffectDescriptor* descriptor : mEffectDescriptors)
+        delete descriptor;
+
+    for (AAX_VPropertyMap* map : mPropertyMaps)
+        delete map;
+
+    mEffectDescriptors.clear();
+    mPropertyMaps.clear();
+
+    mDescriptionHost.ReleaseInterfaces();
+    ReleaseHostInterface (mIACFCollection);
+    ReleaseHostInterface (mHostContext);
+}
+
+AAX_IEffectDescriptor* AAX_VCollection::NewDescriptor()
+{
+    auto descriptor = std::make_unique<AAX_VEffectDescriptor> (mHostContext);
+    mEffectDescriptors.insert (descriptor.get());
+    return descriptor.release();
+}
+
+AAX_Result AAX_VCollection::AddEffect (AAX_CEffectID iEffectID, AAX_IEffectDescriptor* iEffectDescriptor)
+{
+    if (mIACFCollection == nullptr || iEffectDescriptor == nullptr)
+        return AAX_ERROR_NULL_OBJECT;
+
+    auto* descriptor = dynamic_cast<AAX_VEffectDescriptor*> (iEffectDescriptor);
+    return mIACFCollection->AddEffect (iEffectID, descriptor != nullptr ? descriptor->GetIUnknown() : nullptr);
+}
+
+AAX_Result AAX_VCollection::SetManufacturerName (const char* iName)
+{
+    if (mIACFCollection == nullptr)
+        return AAX_ERROR_NULL_OBJECT;
+
+    return mIACFCollection->SetManufacturerName (iName);
+}
+
+AAX_Result AAX_VCollection::AddPackageName (const char* iName)
+{
+    if (mIACFCollection == nullptr)
+        return AAX_ERROR_NULL_OBJECT;
+
+    return mIACFCollection->AddPackageName (iName);
+}
+
+AAX_Result AAX_VCollection::SetPackageVersion (uint32_t iVersion)
+{
+    if (mIACFCollection == nullptr)
+        return AAX_ERROR_NULL_OBJECT;
+
+    return mIACFCollection->SetPackageVersion (iVersion);
+}
+
+AAX_IPropertyMap* AAX_VCollection::NewPropertyMap()
+{
+    std::unique_ptr<AAX_VPropertyMap> map (AcquirePropertyMap (mHostContext));
+    mPropertyMaps.insert (map.get());
+    return map.release();
+}
+
+AAX_Result AAX_VCollection::SetProperties (AAX_IPropertyMap* iProperties)
+{
+    if (mIACFCollection == nullptr)
+        return AAX_ERROR_NULL_OBJECT;
+
+    return mIACFCollection->SetProperties (HostObjectOf (iProperties));
+}
+
+const AAX_IDescriptionHost* AAX_VCollection::GetDescriptionHostAlias() const
+{
+    return mDescriptionHost.Supported() ? &mDescriptionHost : nullptr;
+}
+
+AAX_IDescriptionHost* AAX_VCollection::DescriptionHost()
+{
+    return mDescriptionHost.Supported() ? &mDescriptionHost : nullptr;
+}
+
+IACFUnknown* AAX_VCollection::GetSecondDescriptionInterface() const
+{
+    return mDescriptionHost.GetSecondDescriptionInterface();
+}
