@@ -1,4 +1,6 @@
-// AAX_CLinearTaperDelegate: a straight line between minimum and maximum.
+// AAX_CLinearTaperDelegate: a straight line between minimum and maximum. Real values are
+// clamped between the two bounds (given in either order); equal bounds map every normalized
+// value to the minimum and every real value to 0.5. Only <float, 0> is built.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,7 @@
-// AAX_CNumberDisplayDelegate: a number in fixed notation.
+// AAX_CNumberDisplayDelegate: a number in fixed notation with three decimals ("0.500"); a
+// limited text is cut to its length, and a cut ending on the decimal point loses the point.
+// Parsing reads a number from the start of the text and ignores what follows ("0.25 dB").
+// Only <float, 3, 0> is built.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 // AAX_CParameter: a parameter with its names, value, default, steps and its own copies of a
 // taper and a display delegate; AAX_CParameterValue: an identifier with a value.
+//
+// Only the float instances exist: AAX_CParameter<float> and AAX_CParameterValue<float>.
 #pragma once
 
 #include <cstdint>
@@ -18,16 +20,20 @@ class AAX_CParameterValue : public AAX_IParameterValue
 public:
     AAX_CParameterValue (AAX_CParamID iIdentifier, T iValue);
 
-    AAX_CParameterValue* Copy() const override;
+    AAX_CParameterValue* Copy() const override;   // a new value object owned by the caller
     AAX_CParamID GetIdentifier() const override;
-    bool ReadBool (bool* oValue) const override;
-    bool ReadInt32 (int32_t* oValue) const override;
+    bool ReadBool (bool* oValue) const override;      // false for a float value; out untouched
+    bool ReadInt32 (int32_t* oValue) const override;  // false for a float value; out untouched
     bool ReadFloat (float* oValue) const override;
-    bool ReadDouble (double* oValue) const override;
-    bool ReadText (AAX_IString* oValue) const override;
+    bool ReadDouble (double* oValue) const override;  // false for a float value; out untouched
+    bool ReadText (AAX_IString* oValue) const override; // false; out untouched
 
-    // Keeps at most eParemeterDefaultMaxIdentifierSize - 1 characters.
+    // Keeps at most eParemeterDefaultMaxIdentifierSize - 1 characters; a longer identifier is
+    // cut and reported as a failed check. Null gives the empty identifier.
     void SetIdentifier (AAX_CParamID iIdentifier);
+
+    const T& GetValue() const noexcept     { return mValue; }
+    void     SetValue (T iValue) noexcept  { mValue = iValue; }
 
 private:
     char mIdentifier[eParemeterDefaultMaxIdentifierSize];
@@ -100,7 +106,9 @@ public:
     void ReplaceDisplay (const AAX_IDisplayDelegateBase& iDisplay) override;
     void ApplyNormalized (double iNormalizedValue) override;
 
-    // Sets the value in real units: through the host when automation is attached, else directly.
+    // Sets the value in real units. With automation attached the value goes to the host as a
+    // touch, a value request and a release, and is stored when the host applies it
+    // (ApplyNormalized); without automation it is stored at once.
     void SetRealValue (T iRealValue);
 
 private:
@@ -113,7 +121,7 @@ private:
     AAX_ITaperDelegate<T>*             mTaperDelegate = nullptr;
     AAX_IDisplayDelegate<T>*           mDisplayDelegate = nullptr;
     AAX_IAutomationDelegate*           mAutomationDelegate = nullptr;
-    bool                               mNeedNotify = true;
+    bool                               mNeedNotify = true;   // the next ApplyNormalized stores and reports even an unchanged value
     AAX_CParameterValue<T>             mValue;
     T                                  mDefaultValue;
 };

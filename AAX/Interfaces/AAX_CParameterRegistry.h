@@ -24,12 +24,16 @@ public:
     // Every parameter added afterwards is attached to this delegate.
     void SetAutomationDelegate (AAX_IAutomationDelegate* iAutomationDelegate);
 
-    // Takes ownership; the caller checks first that the identifier is not registered.
+    // Takes ownership, attaches the parameter to the automation delegate and appends it. A
+    // parameter whose identifier is already registered is not added: it is deleted at once,
+    // so identifiers stay unique. Null is ignored.
     void AddParameter (AAX_IParameter* iParameter);
+
+    // Deletes every parameter (each detaches itself from the automation delegate).
     void RemoveAll();
 
-    AAX_IParameter* GetParameterByID (AAX_CParamID iParameterID) const;  // null when absent
-    int32_t         IndexOfId (AAX_CParamID iParameterID) const;          // -1 when absent
+    AAX_IParameter* GetParameterByID (AAX_CParamID iParameterID) const;  // null when absent or null
+    int32_t         IndexOfId (AAX_CParamID iParameterID) const;          // -1 when absent or null
     int32_t         NumParameters() const;
     AAX_IParameter* GetParameter (int32_t iIndex) const;                  // null outside the list
 

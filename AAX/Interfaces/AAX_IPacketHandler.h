@@ -15,7 +15,8 @@ public:
     virtual AAX_Result Invoke (AAX_CParamID iParameterID, AAX_CPacketRecord& ioPacket) const = 0;
 };
 
-// Calls a member function of its object: with the identifier and the packet, or with the packet only.
+// Calls a member function of its object: with the identifier and the packet, or with the packet
+// only. A handler is built with one of the two; one without either answers AAX_ERROR_NULL_OBJECT.
 template <class ObjectType>
 class AAX_CPacketHandler : public AAX_IPacketHandler
 {
@@ -34,3 +35,24 @@ private:
     ProcWithoutID mProcWithoutID = nullptr;
     ProcWithID    mProcWithID = nullptr;
 };
+
+template <class ObjectType>
+AAX_CPacketHandler<ObjectType>* AAX_CPacketHandler<ObjectType>::Copy() const
+{
+    return new AAX_CPacketHandler (*this);
+}
+
+template <class ObjectType>
+AAX_Result AAX_CPacketHandler<ObjectType>::Invoke (AAX_CParamID iParameterID, AAX_CPacketRecord& ioPacket) const
+{
+    if (mObject == nullptr)
+        return AAX_ERROR_NULL_OBJECT;
+
+    if (mProcWithID != nullptr)
+        return (mObject->*mProcWithID) (iParameterID, ioPacket);
+
+    if (mProcWithoutID != nullptr)
+        return (mObject->*mProcWithoutID) (ioPacket);
+
+    return AAX_ERROR_NULL_OBJECT;
+}

@@ -82,6 +82,7 @@ public:
     virtual AAX_EParameterType GetType() const = 0;
     virtual void SetOrientation (AAX_EParameterOrientation iOrientation) = 0;
     virtual AAX_EParameterOrientation GetOrientation() const = 0;
+    // A delegate for another value type than the parameter's is ignored.
     virtual void ReplaceTaper (const AAX_ITaperDelegateBase& iTaper, bool iKeepRealValue) = 0;
     virtual void ReplaceDisplay (const AAX_IDisplayDelegateBase& iDisplay) = 0;
     virtual void ApplyNormalized (double iNormalizedValue) = 0;
