@@ -84,6 +84,20 @@ public:
     std::atomic<bool> stateReplaced { false };
 
 private:
+    /** Scans one folder; `branch` holds the resolved paths of the folders being scanned above it,
+        so that a link back to one of them is not followed again. */
+    static juce::ValueTree scanFolder (const juce::File& folder, juce::StringArray& branch);
+
+    /** Writes the bytes to a temporary file beside the target and, only when every byte has been
+        written, moves it over the target. A failed write leaves the target as it was. */
+    static bool replaceFileSafely (const juce::File& target, const void* data, size_t numBytes, int temporaryFileOptions);
+
+    /** The document element of a list file, or nothing when the file does not parse. */
+    static std::unique_ptr<juce::XmlElement> readListFile (const juce::File& file);
+
+    /** True for a plain file (not a folder, pipe or device), the only kind read as a list or preset. */
+    static bool isRegularFile (const juce::File& file);
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Menu)
 };
 

@@ -13,7 +13,11 @@ MenuAudioProcessor::MenuAudioProcessor (juce::String productTagToUse,
 {
 }
 
-MenuAudioProcessor::~MenuAudioProcessor() = default;
+MenuAudioProcessor::~MenuAudioProcessor()
+{
+    // The library goes first, before the strings it was made from.
+    menu.reset();
+}
 
 juce::File MenuAudioProcessor::getDataFolder()       { return {}; }
 juce::File MenuAudioProcessor::getUserPresetFolder() { return {}; }

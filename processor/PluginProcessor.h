@@ -55,5 +55,12 @@ public:
     DistortionPair distortion;
 
 private:
+    /** The signal path on a block no longer than the prepared block size. */
+    void processSection (juce::AudioBuffer<float>& buffer, bool destroy);
+
+    // What the last prepareToPlay sized the scratch buffers, filters and engines for (the scratch
+    // buffers themselves shrink to each block they copy).
+    int preparedChannels = 0, preparedBlockSize = 0;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginAudioProcessor)
 };

@@ -71,6 +71,11 @@ void DistortionPair::applyDestroyShaper (juce::AudioBuffer<float>& buffer, const
     if (drive == nullptr)
         return;
 
+    // The divisor is the float one step below the float nearest to 0.042504; the curve depends on
+    // that exact value, so it is spelled out rather than rounded from 0.042504f.
+    constexpr auto divisor = 0.042503998f;
+    static_assert (divisor == 0x1.5c3158p-5f && divisor < 0.042504f);
+
     for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
     {
         auto* samples = buffer.getWritePointer (channel);
@@ -78,7 +83,7 @@ void DistortionPair::applyDestroyShaper (juce::AudioBuffer<float>& buffer, const
         for (int i = 0; i < buffer.getNumSamples(); ++i)
         {
             const auto d = drive->load (std::memory_order_relaxed);
-            const auto e = expf ((samples[i] * 0.1f) / 0.042504f);
+            const auto e = expf ((samples[i] * 0.1f) / divisor);
             samples[i] = atanf ((e - 1.0f) * (d * 16.0f)) * 0.63661975f * 0.5f;
         }
     }

@@ -33,11 +33,14 @@ main_stage() {
 sanitize_stage() {
     echo "== Tests (AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer) =="
     local flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+    # The plug-in bundles are shared objects linked with --no-undefined: they take the sanitizer
+    # runtime as a shared library, and so does every program that loads them.
+    local link="-fsanitize=address,undefined -shared-libsan -Wl,-rpath,$(clang -print-runtime-dir)"
     CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
-        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-        -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
-        -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined" \
+        -DCMAKE_EXE_LINKER_FLAGS="$link" \
+        -DCMAKE_SHARED_LINKER_FLAGS="$link" \
+        -DCMAKE_MODULE_LINKER_FLAGS="$link" \
         -DDROVANE_BUILD_TESTS=ON -DDROVANE_BUILD_BENCH=OFF
     cmake --build "$root/build/sanitize" -j "$jobs"
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1" \

@@ -12,6 +12,10 @@ int main (int argc, char** argv)
     drovane::test::TemporaryFolder folderRoot;
     drovane::test::setFolderRoot (folderRoot.get());
 
+    // No test may reach the network: unless a test points the update service at its own loopback
+    // server, the request goes to a closed local port and is refused at once.
+    ::setenv ("DROVANE_UPDATE_SERVICE_URL", "http://127.0.0.1:9", 0);
+
     juce::ScopedJuceInitialiser_GUI juce;
     const auto result = RUN_ALL_TESTS();
     juce::DeletedAtShutdown::deleteAll();

@@ -1,8 +1,12 @@
 #include "processor/Menu.h"
+#include "UpdateNotice.h"
 
 namespace merrowtone
 {
 
-bool Menu::checkForUpdate() { return false; }
+bool Menu::checkForUpdate()
+{
+    return askUpdateService (getUpdateServiceAddress(), productTag, updateRequestTimeoutMs);
+}
 
 } // namespace merrowtone

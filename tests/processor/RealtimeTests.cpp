@@ -1,0 +1,199 @@
+#include "AllocationCounter.h"
+#include "ProcessorTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using namespace drovane::test;
+
+namespace
+{
+
+TEST (Realtime, AllocationCounterSeesAllocations)
+{
+    // Guards the proof below: a counter that saw nothing would prove nothing.
+    static std::unique_ptr<int> kept;
+    static juce::AudioBuffer<float> buffer;
+
+    ScopedAllocationCounter counter;
+    kept = std::make_unique<int> (3);   // operator new
+    kept.reset();
+    buffer.setSize (2, 64);             // juce::HeapBlock, malloc
+    buffer.setSize (0, 0);
+    EXPECT_GE (counter.getAllocations(), 2u);
+    EXPECT_GE (counter.getReleases(), 2u);
+}
+
+TEST (Realtime, ProcessBlockNeverAllocates)
+{
+    struct Case { const char* label; double sampleRate; int prepared; int channels; };
+    const Case cases[] = { { "stereo 48 kHz / 512", 48000.0, 512, 2 }, { "mono 44.1 kHz / 64", 44100.0, 64, 1 },
+                           { "stereo 96 kHz / 33", 96000.0, 33, 2 } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.label);
+        auto processor = makeProcessor();
+        prepare (*processor, c.sampleRate, c.prepared, c.channels);
+
+        juce::AudioBuffer<float> audio = makeSignal (c.channels, 4 * c.prepared + 7, c.sampleRate, 2.0f);
+        juce::AudioBuffer<float> oversized = makeSignal (c.channels, 3 * c.prepared + 5, c.sampleRate, 2.0f);
+        juce::MidiBuffer midi;
+        const int sizes[] = { c.prepared, 1, c.prepared / 2 + 1, c.prepared };
+
+        // Parameter changes are made off the counted section, as a host's automation thread would.
+        auto processSome = [&] (int blocks, std::size_t& allocations, std::size_t& releases)
+        {
+            for (int n = 0; n < blocks; ++n)
+            {
+                juce::AudioBuffer<float> block (audio.getArrayOfWritePointers(), c.channels, n % 7, sizes[n % 4]);
+                ScopedAllocationCounter counter;
+                processor->processBlock (block, midi);
+                allocations += counter.getAllocations();
+                releases += counter.getReleases();
+            }
+        };
+
+        std::size_t allocations = 0, releases = 0;
+
+        // Soft mode, parameters moving between blocks.
+        for (int round = 0; round < 20; ++round)
+        {
+            setParameter (*processor, "GAIN_BOTTOM", -25.0f + 2.5f * (float) round);
+            setParameter (*processor, "FREQ_TOP", 200.0f + 90.0f * (float) round);
+            setParameter (*processor, "Q_BOTTOM", 0.3f + 0.2f * (float) round);
+            setParameter (*processor, "DISTOR_TOP", 1.0f + 5.0f * (float) round);
+            processSome (4, allocations, releases);
+        }
+
+        // Destroy mode from the first block on: this covers the engines switching over to the
+        // impulse response their loaders prepared, and the end of the crossfade.
+        setParameter (*processor, "DESTROY", 1.0f);
+        auto hasResponse = [&] { return processor->distortion.top.getCurrentIRSize() > 100; };
+        const auto loadedBefore = hasResponse();
+
+        for (int round = 0; round < 3000 && ! hasResponse(); ++round)
+        {
+            processSome (1, allocations, releases);
+            juce::Thread::sleep (1);
+        }
+
+        EXPECT_FALSE (loadedBefore);
+        EXPECT_TRUE (hasResponse());
+        processSome ((int) (0.2 * c.sampleRate / c.prepared) + 8, allocations, releases);
+
+        // Power off, and blocks longer than prepared (split into prepared-size pieces).
+        {
+            juce::AudioBuffer<float> block (oversized.getArrayOfWritePointers(), c.channels, 0, oversized.getNumSamples());
+            ScopedAllocationCounter counter;
+            processor->processBlock (block, midi);
+            allocations += counter.getAllocations();
+            releases += counter.getReleases();
+        }
+
+        setParameter (*processor, "POWER", 0.0f);
+        processSome (4, allocations, releases);
+
+        if (! ScopedAllocationCounter::isAvailable())
+            GTEST_SKIP() << "allocations cannot be counted in this build";
+
+        EXPECT_EQ (allocations, 0u);
+        EXPECT_EQ (releases, 0u);
+        EXPECT_TRUE (allFinite (audio));
+    }
+}
+
+TEST (Realtime, ParametersAndStateChangeWhileAudioRuns)
+{
+    // The audio thread processes without pause while one thread turns every parameter (the power
+    // and Destroy switches included) and another saves and restores the state, as hosts do during
+    // playback. Every block must come out finite, the audio thread must not allocate, and the
+    // processor must answer normally afterwards. Run under the sanitizers this also checks for races.
+    auto processor = makeProcessor();
+    prepare (*processor, 48000.0, 256);
+    ASSERT_TRUE (waitForImpulseResponse (*processor, 48000.0, 256));
+
+    const auto otherState = getState (*makeProcessor());
+    std::atomic<bool> running { true }, nonFinite { false };
+    std::atomic<int> blocks { 0 }, changes { 0 }, restores { 0 };
+    std::atomic<std::size_t> audioAllocations { 0 };
+
+    std::thread audio ([&]
+    {
+        auto input = makeSignal (2, 256, 48000.0, 2.0f);
+        juce::AudioBuffer<float> block (2, 256);
+        juce::MidiBuffer midi;
+        std::size_t allocations = 0;
+
+        while (running || blocks < 200)
+        {
+            block.makeCopyOf (input, true);
+            {
+                ScopedAllocationCounter counter;
+                processor->processBlock (block, midi);
+                allocations += counter.getAllocations();
+            }
+
+            if (! allFinite (block))
+                nonFinite = true;
+
+            ++blocks;
+        }
+
+        audioAllocations = allocations;
+    });
+
+    std::thread automation ([&]
+    {
+        juce::Random random (99);
+        const auto& parameters = processor->getParameters();
+
+        while (running)
+        {
+            auto* parameter = parameters[random.nextInt (parameters.size())];
+            const auto extreme = random.nextInt (4) == 0;
+            parameter->setValueNotifyingHost (extreme ? (float) random.nextInt (2) : random.nextFloat());
+            ++changes;
+        }
+    });
+
+    std::thread host ([&]
+    {
+        while (running)
+        {
+            auto saved = getState (*processor);
+            const auto& chunk = restores % 2 == 0 ? saved : otherState;
+            processor->setStateInformation (chunk.getData(), (int) chunk.getSize());
+            ++restores;
+            juce::Thread::sleep (2);
+        }
+    });
+
+    juce::Thread::sleep (1500);
+    running = false;
+    audio.join();
+    automation.join();
+    host.join();
+
+    EXPECT_GE (blocks.load(), 200);
+    EXPECT_GT (changes.load(), 1000);
+    EXPECT_GT (restores.load(), 50);
+    EXPECT_FALSE (nonFinite.load());
+
+    if (ScopedAllocationCounter::isAvailable())
+    {
+        EXPECT_EQ (audioAllocations.load(), 0u);
+    }
+
+    // Afterwards the switches act at once: power off passes the audio untouched.
+    setParameter (*processor, "POWER", 0.0f);
+    auto block = makeSignal (2, 256, 48000.0);
+    const auto input = block;
+    juce::MidiBuffer midi;
+    processor->processBlock (block, midi);
+    EXPECT_EQ (std::memcmp (block.getReadPointer (1), input.getReadPointer (1), sizeof (float) * 256), 0);
+}
+
+} // namespace

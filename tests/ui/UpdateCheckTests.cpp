@@ -1,0 +1,446 @@
+// The update check against a loopback HTTP server that records what it receives: the request's
+// bytes, the replies that count as "true", services that refuse or stall, and the notice with the
+// installer page it opens. Nothing here leaves the machine.
+
+#include <gtest/gtest.h>
+
+#include "TestHelpers.h"
+
+#include "processor/Menu.h"
+#include "processor/PluginProcessor.h"
+#include "ui/UpdateNotice.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using drovane::test::pumpMessages;
+
+/** Sets an environment variable for the life of the object, then puts back what was there. */
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment (const char* nameToUse, const juce::String& value)
+        : name (nameToUse)
+    {
+        if (const auto* previous = std::getenv (name))
+            old = std::string (previous), hadValue = true;
+
+        if (value.isEmpty())
+            ::unsetenv (name);
+        else
+            ::setenv (name, value.toRawUTF8(), 1);
+    }
+
+    ~ScopedEnvironment()
+    {
+        if (hadValue)
+            ::setenv (name, old.c_str(), 1);
+        else
+            ::unsetenv (name);
+    }
+
+private:
+    const char* name;
+    std::string old;
+    bool hadValue = false;
+};
+
+/** A one-request-at-a-time HTTP server on 127.0.0.1 that records each request's bytes and answers
+    every one with the same body (or, stalling, never answers). */
+class LoopbackServer : private juce::Thread
+{
+public:
+    explicit LoopbackServer (std::string replyBodyToUse, bool stallToUse = false)
+        : juce::Thread ("loopback update service"), replyBody (std::move (replyBodyToUse)), stall (stallToUse)
+    {
+        if (listener.createListener (0, "127.0.0.1"))
+            startThread();
+    }
+
+    ~LoopbackServer() override
+    {
+        signalThreadShouldExit();
+        listener.close();
+        stopThread (5000);
+    }
+
+    bool isListening() const     { return listener.isConnected() && listener.getBoundPort() > 0; }
+    juce::String address() const { return "http://127.0.0.1:" + juce::String (listener.getBoundPort()); }
+
+    std::vector<std::string> requests() const
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        return received;
+    }
+
+private:
+    void run() override
+    {
+        while (! threadShouldExit())
+        {
+            std::unique_ptr<juce::StreamingSocket> client (listener.waitForNextConnection());
+
+            if (client == nullptr || threadShouldExit())
+                break;
+
+            serve (*client);
+        }
+    }
+
+    void serve (juce::StreamingSocket& client)
+    {
+        std::string request;
+        size_t expectedSize = std::string::npos;
+
+        while (request.size() < expectedSize)
+        {
+            if (client.waitUntilReady (true, 2000) != 1)
+                break;
+
+            char buffer[4096];
+            const auto numRead = client.read (buffer, (int) sizeof (buffer), false);
+
+            if (numRead <= 0)
+                break;
+
+            request.append (buffer, (size_t) numRead);
+            const auto headerEnd = request.find ("\r\n\r\n");
+
+            if (expectedSize == std::string::npos && headerEnd != std::string::npos)
+                expectedSize = headerEnd + 4 + contentLength (request.substr (0, headerEnd));
+        }
+
+        {
+            const std::lock_guard<std::mutex> lock (mutex);
+            received.push_back (request);
+        }
+
+        if (stall)
+        {
+            while (! threadShouldExit())
+                wait (20);
+
+            return;
+        }
+
+        const auto response = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: "
+                            + std::to_string (replyBody.size()) + "\r\nConnection: close\r\n\r\n" + replyBody;
+        client.write (response.data(), (int) response.size());
+    }
+
+    static size_t contentLength (const std::string& headers)
+    {
+        for (const auto& line : juce::StringArray::fromLines (juce::String (headers)))
+            if (line.upToFirstOccurrenceOf (":", false, false).trim().equalsIgnoreCase ("content-length"))
+                return (size_t) line.fromFirstOccurrenceOf (":", false, false).trim().getLargeIntValue();
+
+        return 0;
+    }
+
+    juce::StreamingSocket listener;
+    const std::string replyBody;
+    const bool stall;
+    mutable std::mutex mutex;
+    std::vector<std::string> received;
+};
+
+/** An address on which nothing listens: connecting is refused at once. */
+juce::String refusingAddress()
+{
+    juce::StreamingSocket socket;
+    socket.createListener (0, "127.0.0.1");
+    const auto port = socket.getBoundPort();
+    socket.close();
+    return "http://127.0.0.1:" + juce::String (port);
+}
+
+struct ParsedRequest
+{
+    std::string requestLine;
+    std::vector<std::string> headerLines;
+    std::string body;
+};
+
+ParsedRequest parse (const std::string& raw)
+{
+    ParsedRequest parsed;
+    const auto headerEnd = raw.find ("\r\n\r\n");
+
+    if (headerEnd == std::string::npos)
+        return parsed;
+
+    parsed.body = raw.substr (headerEnd + 4);
+
+    size_t start = 0;
+    bool first = true;
+
+    while (start < headerEnd)
+    {
+        auto end = raw.find ("\r\n", start);
+        const auto line = raw.substr (start, end - start);
+        (first ? parsed.requestLine : parsed.headerLines.emplace_back()) = line;
+        first = false;
+        start = end + 2;
+    }
+
+    return parsed;
+}
+
+std::vector<std::string> headerValues (const ParsedRequest& request, const juce::String& name)
+{
+    std::vector<std::string> values;
+
+    for (const auto& line : request.headerLines)
+    {
+        const juce::String text (line);
+
+        if (text.upToFirstOccurrenceOf (":", false, false).trim().equalsIgnoreCase (name))
+            values.push_back (text.fromFirstOccurrenceOf (":", false, false).trim().toStdString());
+    }
+
+    return values;
+}
+
+class UpdateCheckTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()  { processor = std::make_unique<PluginAudioProcessor>(); }
+    static void TearDownTestSuite() { processor.reset(); }
+
+    merrowtone::Menu& menu() { return *processor->menu; }
+
+    static std::unique_ptr<PluginAudioProcessor> processor;
+};
+
+std::unique_ptr<PluginAudioProcessor> UpdateCheckTest::processor;
+
+//==============================================================================
+TEST_F (UpdateCheckTest, RequestIsAJsonPostToTheUpdatePath)
+{
+    LoopbackServer server ("true");
+    ASSERT_TRUE (server.isListening());
+    ScopedEnvironment service ("DROVANE_UPDATE_SERVICE_URL", server.address());
+
+    ASSERT_EQ (menu().productTag, "drovane");
+    EXPECT_TRUE (menu().checkForUpdate());
+
+    const auto requests = server.requests();
+    ASSERT_EQ (requests.size(), 1u);
+    const auto request = parse (requests.front());
+
+    EXPECT_EQ (request.requestLine, "POST /installers/update/ HTTP/1.1");
+    EXPECT_EQ (headerValues (request, "Content-Type"), std::vector<std::string> { "application/json; charset=utf-8" });
+    EXPECT_EQ (headerValues (request, "Content-Length"), std::vector<std::string> { std::to_string (request.body.size()) });
+
+    // Four lines separated by CR LF, members indented by two spaces, no line break at the end.
+    EXPECT_EQ (request.body, "{\r\n"
+                             "  \"code\": \"drovane\",\r\n"
+                             "  \"version\": \"1.2.1\"\r\n"
+                             "}");
+}
+
+TEST_F (UpdateCheckTest, OnlyAReplyOfExactlyTrueMeansAnUpdate)
+{
+    struct Case { const char* what; std::string reply; bool update; };
+
+    const Case cases[] {
+        { "true",                       "true",                          true  },
+        { "capitalised",                "True",                          false },
+        { "upper case",                 "TRUE",                          false },
+        { "line break after",           "true\n",                        false },
+        { "CR LF after",                "true\r\n",                      false },
+        { "leading spaces",             "  true",                        false },
+        { "empty",                      "",                              false },
+        { "false",                      "false",                         false },
+        { "JSON true",                  "{\"update\": true}",            false },
+        { "zero byte, then more",       std::string ("true\0more", 9),   true  },
+        { "zero byte first",            std::string ("\0true", 5),       false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        LoopbackServer server (c.reply);
+        ASSERT_TRUE (server.isListening());
+        ScopedEnvironment service ("DROVANE_UPDATE_SERVICE_URL", server.address());
+
+        EXPECT_EQ (menu().checkForUpdate(), c.update);
+        EXPECT_EQ (server.requests().size(), 1u);
+    }
+}
+
+TEST_F (UpdateCheckTest, RefusedConnectionAnswersFalsePromptlyAndShowsNothing)
+{
+    ScopedEnvironment service ("DROVANE_UPDATE_SERVICE_URL", refusingAddress());
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE (menu().checkForUpdate());
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+
+    EXPECT_LT (elapsed, std::chrono::seconds (5));
+    pumpMessages (50);
+    EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
+}
+
+// A service that takes the request and never answers must not hold the message thread for ever.
+TEST_F (UpdateCheckTest, StalledServiceEndsAfterTheTimeout)
+{
+    LoopbackServer server ("true", true);
+    ASSERT_TRUE (server.isListening());
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE (merrowtone::askUpdateService (server.address(), "drovane", 1000));
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+
+    EXPECT_EQ (server.requests().size(), 1u);
+    EXPECT_LT (elapsed, std::chrono::seconds (15));
+}
+
+TEST (UpdateAddresses, ServiceAndMakerSiteAreOursUnderTheReservedDomain)
+{
+    for (const auto& address : { merrowtone::updateServiceAddress, merrowtone::makerWebSite })
+    {
+        const juce::URL url (address);
+        EXPECT_EQ (url.getScheme(), "https") << address;
+        EXPECT_TRUE (url.getDomain().endsWith (".example")) << address;
+        EXPECT_TRUE (url.getSubPath().isEmpty()) << address;
+    }
+
+    ScopedEnvironment unset ("DROVANE_UPDATE_SERVICE_URL", {});
+    EXPECT_EQ (merrowtone::getUpdateServiceAddress(), merrowtone::updateServiceAddress);
+    EXPECT_EQ (merrowtone::getInstallerPage ("drovane").toString (false),
+               merrowtone::updateServiceAddress + "/installers/win/drovane");
+
+    ScopedEnvironment set ("DROVANE_UPDATE_SERVICE_URL", "http://127.0.0.1:8/");
+    EXPECT_EQ (merrowtone::getInstallerPage ("drovane").toString (false), "http://127.0.0.1:8/installers/win/drovane");
+}
+
+//==============================================================================
+/** Records the message boxes made while it is the default look-and-feel, and the pages opened. */
+class NoticeTest : public ::testing::Test
+{
+protected:
+    struct RecordingLookAndFeel : juce::LookAndFeel_V4
+    {
+        juce::AlertWindow* createAlertWindow (const juce::String& title, const juce::String& message,
+                                              const juce::String& button1, const juce::String& button2,
+                                              const juce::String& button3, juce::MessageBoxIconType icon,
+                                              int numButtons, juce::Component* associated) override
+        {
+            ++boxes;
+            lastTitle = title;
+            lastMessage = message;
+            lastButtons = juce::StringArray (button1, button2, button3);
+            lastButtons.removeEmptyStrings();
+            lastIcon = icon;
+            lastNumButtons = numButtons;
+            lastAssociated = associated;
+            lastBox = juce::LookAndFeel_V4::createAlertWindow (title, message, button1, button2, button3,
+                                                               icon, numButtons, associated);
+            return lastBox;
+        }
+
+        int boxes = 0, lastNumButtons = 0;
+        juce::String lastTitle, lastMessage;
+        juce::StringArray lastButtons;
+        juce::MessageBoxIconType lastIcon = juce::MessageBoxIconType::NoIcon;
+        juce::Component* lastAssociated = nullptr;
+        juce::Component::SafePointer<juce::AlertWindow> lastBox;
+    };
+
+    NoticeTest()
+    {
+        previousLookAndFeel = &juce::LookAndFeel::getDefaultLookAndFeel();
+        juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
+        previousLauncher = merrowtone::setWebPageLauncher ([this] (const juce::URL& page) { opened.add (page.toString (true)); });
+    }
+
+    ~NoticeTest() override
+    {
+        if (lookAndFeel.lastBox != nullptr)
+            lookAndFeel.lastBox->exitModalState (0);
+
+        pumpMessages (100, [this] { return lookAndFeel.lastBox == nullptr; });
+        merrowtone::setWebPageLauncher (previousLauncher);
+        juce::LookAndFeel::setDefaultLookAndFeel (previousLookAndFeel);
+    }
+
+    /** Shows the notice for a tag that goes away at once, as the menu bar's copy would. */
+    void showNotice()
+    {
+        {
+            const juce::String tag ("drovane");
+            merrowtone::showUpdateNotice (tag);
+        }
+
+        pumpMessages (2000, [this] { return lookAndFeel.lastBox != nullptr && lookAndFeel.lastBox->isCurrentlyModal(); });
+    }
+
+    void answer (const juce::String& buttonText)
+    {
+        ASSERT_NE (lookAndFeel.lastBox, nullptr);
+        lookAndFeel.lastBox->triggerButtonClick (buttonText);
+        pumpMessages (2000, [this] { return lookAndFeel.lastBox == nullptr; });
+        pumpMessages (100);
+    }
+
+    RecordingLookAndFeel lookAndFeel;
+    juce::LookAndFeel* previousLookAndFeel = nullptr;
+    merrowtone::WebPageLauncher previousLauncher;
+    juce::StringArray opened;
+    ScopedEnvironment service { "DROVANE_UPDATE_SERVICE_URL", "http://127.0.0.1:9" };
+};
+
+TEST_F (NoticeTest, ShowsAnOkCancelQuestionAndReturnsAtOnce)
+{
+    showNotice();
+
+    EXPECT_EQ (lookAndFeel.boxes, 1);
+    EXPECT_EQ (lookAndFeel.lastTitle, "New plugin update");
+    EXPECT_EQ (lookAndFeel.lastMessage, "Click Ok to download");
+    EXPECT_EQ (lookAndFeel.lastButtons, juce::StringArray ("OK", "Cancel"));
+    EXPECT_EQ (lookAndFeel.lastIcon, juce::MessageBoxIconType::QuestionIcon);
+    EXPECT_EQ (lookAndFeel.lastAssociated, nullptr);
+    ASSERT_NE (lookAndFeel.lastBox, nullptr);
+    EXPECT_TRUE (lookAndFeel.lastBox->isCurrentlyModal());
+    EXPECT_TRUE (opened.isEmpty());
+}
+
+TEST_F (NoticeTest, OkOpensTheInstallerPageAndCancelOpensNothing)
+{
+    struct Case { const char* button; juce::StringArray pages; };
+
+    const Case cases[] {
+        { "OK",     juce::StringArray ("http://127.0.0.1:9/installers/win/drovane") },
+        { "Cancel", juce::StringArray() },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.button);
+        opened.clear();
+        showNotice();
+        answer (c.button);
+        EXPECT_EQ (opened, c.pages);
+    }
+}
+
+TEST_F (NoticeTest, InstallerPageOpensForAnyResultButZero)
+{
+    struct Case { int result; int pages; };
+
+    for (const auto c : { Case { 0, 0 }, Case { 1, 1 }, Case { 2, 1 }, Case { -1, 1 } })
+    {
+        opened.clear();
+        merrowtone::openInstallerPage (c.result, "drovane");
+        EXPECT_EQ (opened.size(), c.pages) << c.result;
+    }
+}
+
+} // namespace
