@@ -44,6 +44,8 @@ public:
     /* 15 */ virtual void DeleteViewContainer() = 0;   // take the editor out and delete it
     /* 16 */ virtual void RefreshAllParameters();      // ParameterUpdated for every parameter, in index order
 
+    // The effect's own parameters object (null when the host did not offer it or it is not one
+    // of this library's), the attached container and the host wrappers.
     AAX_IEffectParameters* GetEffectParameters() const noexcept { return mEffectParameters; }
     AAX_IViewContainer*    GetViewContainer() const noexcept    { return mViewContainer; }
     AAX_IController*       Controller() const noexcept          { return mController; }
@@ -56,8 +58,11 @@ public:
                                                                                : static_cast<int32_t> (AAX_eViewContainer_Type_NULL); }
 
 private:
-    AAX_IController*       mController = nullptr;        // owned
-    AAX_IEffectParameters* mEffectParameters = nullptr;  // one reference held
-    AAX_IViewContainer*    mViewContainer = nullptr;     // owned while a container is attached
-    AAX_ITransport*        mTransport = nullptr;         // owned
+    void ReleaseHostObjects();
+
+    AAX_IController*          mController = nullptr;                  // owned
+    AAX_IACFEffectParameters* mEffectParametersInterface = nullptr;   // one reference held
+    AAX_IEffectParameters*    mEffectParameters = nullptr;            // the same object, when it is one of ours
+    AAX_IViewContainer*       mViewContainer = nullptr;               // owned while a container is attached
+    AAX_ITransport*           mTransport = nullptr;                   // owned
 };

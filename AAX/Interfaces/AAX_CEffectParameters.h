@@ -43,7 +43,7 @@ public:
     /*  6 */ AAX_Result GetParameterCount (int32_t* oNumControls) const override;
     /*  7 */ AAX_Result GetBypassParameterId (AAX_IString* oIdentifier) const override;
     /*  8 */ AAX_Result IsParameterAutomatable (AAX_CParamID iParameterID, AAX_CBoolean* oAutomatable) const override;
-    /*  9 */ AAX_Result GetParameterStepCount (AAX_CParamID iParameterID, int32_t* oNumSteps) const override;
+    /*  9 */ AAX_Result GetParameterNumberOfSteps (AAX_CParamID iParameterID, int32_t* oNumSteps) const override;
     /* 10 */ AAX_Result GetParameterName (AAX_CParamID iParameterID, AAX_IString* oName) const override;
     /* 11 */ AAX_Result GetParameterNameOfLength (AAX_CParamID iParameterID, AAX_IString* oName, int32_t iNameLength) const override;
     /* 12 */ AAX_Result GetParameterDefaultNormalizedValue (AAX_CParamID iParameterID, double* oValue) const override;

@@ -1,5 +1,7 @@
 // The effect-parameters interface as the host calls it: entry n of the table is slot n.
 // One object answers all four versions; the later versions add nothing to this table.
+// Slot 9 is spelled GetParameterNumberOfSteps on purpose: a client declaring its own
+// GetParameterNumberofSteps (lower-case "of") must not silently replace it.
 #pragma once
 
 #include "acfunknown.h"
@@ -17,7 +19,7 @@ struct AAX_IACFEffectParameters : public IACFUnknown
     /*  6 */ virtual AAX_Result GetParameterCount (int32_t* oNumControls) const = 0;
     /*  7 */ virtual AAX_Result GetBypassParameterId (AAX_IString* oIdentifier) const = 0;
     /*  8 */ virtual AAX_Result IsParameterAutomatable (AAX_CParamID iParameterID, AAX_CBoolean* oAutomatable) const = 0;
-    /*  9 */ virtual AAX_Result GetParameterStepCount (AAX_CParamID iParameterID, int32_t* oNumSteps) const = 0;
+    /*  9 */ virtual AAX_Result GetParameterNumberOfSteps (AAX_CParamID iParameterID, int32_t* oNumSteps) const = 0;
     /* 10 */ virtual AAX_Result GetParameterName (AAX_CParamID iParameterID, AAX_IString* oName) const = 0;
     /* 11 */ virtual AAX_Result GetParameterNameOfLength (AAX_CParamID iParameterID, AAX_IString* oName, int32_t iNameLength) const = 0;
     /* 12 */ virtual AAX_Result GetParameterDefaultNormalizedValue (AAX_CParamID iParameterID, double* oValue) const = 0;

@@ -15,6 +15,9 @@ public:
     // Releases version 2, then version 1.
     ~AAX_VPageTable() override;
 
+    // Whether the host object answered the first page-table interface.
+    bool HasPageTable() const noexcept { return mIACFPageTable != nullptr; }
+
     AAX_VPageTable (const AAX_VPageTable&) = delete;
     AAX_VPageTable& operator= (const AAX_VPageTable&) = delete;
 

@@ -51,6 +51,9 @@ int32_t HostContext::QueryInterface (const Guid& iid, void** out)
     if (iid == guid (Id::DescriptionHost2) && secondDescriptionOffered)
         return secondDescription.QueryInterface (iid, out);
 
+    if (iid == guid (Id::EffectParameters) && effectParameters != nullptr)
+        return effectParameters->QueryInterface (iid, out);
+
     return query (iid, out);
 }
 } // namespace acfhost

@@ -32,6 +32,10 @@ public:
 
     int32_t QueryInterface (const Guid& iid, void** out) override;
 
+    // The instance's effect-parameters object, handed out (with a reference the plug-in adds)
+    // for the effect-parameters identifier; null: that identifier is refused.
+    Unknown* effectParameters = nullptr;
+
     HostServices      services;
     Factory           factory { services };
     DescriptionHost   description;
