@@ -114,7 +114,10 @@ private:
 
 void ensureJuceIsRunning()
 {
-    static juce::ScopedJuceInitialiser_GUI juceInitialiser;
+    // JUCE stays up until the process ends: shutting it down from a static destructor would run
+    // after JUCE's own statics are gone.
+    static const bool initialised = [] { juce::initialiseJuce_GUI(); return true; }();
+    juce::ignoreUnused (initialised);
 }
 
 void BM_ProcessorConstruction (benchmark::State& state)

@@ -42,10 +42,16 @@ std::unique_ptr<PluginAudioProcessor> makeProcessor()
 {
     struct Scratch
     {
-        Scratch() { root.createDirectory(); }
+        Scratch()
+        {
+            // JUCE stays up until the process ends: shutting it down from a static destructor
+            // would run after JUCE's own statics are gone.
+            juce::initialiseJuce_GUI();
+            root.createDirectory();
+        }
+
         ~Scratch() { root.deleteRecursively(); }
 
-        juce::ScopedJuceInitialiser_GUI juce;
         juce::File root { juce::File::getSpecialLocation (juce::File::tempDirectory)
                               .getNonexistentChildFile ("drovane-bench-", "", false) };
     };

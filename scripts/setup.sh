@@ -32,7 +32,7 @@ cp -r "$vst3_source" "$vst3_target/"
 chown -R "$user" "$vst3_target/Drovane.vst3" 2>/dev/null || true
 echo "VST3 edition:  $vst3_target/Drovane.vst3"
 
-aax_source="$(find "$build" -maxdepth 4 -name Drovane.aaxplugin | head -n 1 || true)"
+aax_source="$(find "$build/editions" -type d -name Drovane.aaxplugin | head -n 1 || true)"
 if [ -n "$aax_source" ]; then
     aax_target="$home/.aax"
     mkdir -p "$aax_target"

@@ -144,7 +144,7 @@ void expectSameAudio (bool destroy)
         // history at zero, so the renders afterwards do not depend on that moment.
         ASSERT_TRUE (waitForImpulseResponse (*local, sampleRate, blockSize));
         setVoicing (*plugin, *local, destroy);
-        drovane::host::feedSilence (*plugin, sampleRate, blockSize, 0.5, 0.2);
+        drovane::host::feedSilence (*plugin, sampleRate, blockSize, 1.0, 0.2);
     }
 
     auto hosted = drovane::host::makeTestSignal (sampleRate, 2.0);
