@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 namespace juce
 {
@@ -43,6 +44,39 @@ private:
     juce::File folder;
 
     JUCE_DECLARE_NON_COPYABLE (TemporaryFolder)
+};
+
+/** Sets an environment variable (or, given an empty value, removes it) for the life of the object,
+    then puts back what was there. */
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment (const char* nameToUse, const juce::String& value)
+        : name (nameToUse)
+    {
+        if (const auto* previous = std::getenv (name))
+            old = std::string (previous), hadValue = true;
+
+        if (value.isEmpty())
+            ::unsetenv (name);
+        else
+            ::setenv (name, value.toRawUTF8(), 1);
+    }
+
+    ~ScopedEnvironment()
+    {
+        if (hadValue)
+            ::setenv (name, old.c_str(), 1);
+        else
+            ::unsetenv (name);
+    }
+
+private:
+    const char* name;
+    std::string old;
+    bool hadValue = false;
+
+    JUCE_DECLARE_NON_COPYABLE (ScopedEnvironment)
 };
 
 /** Points every processor made afterwards at folders below `root` ("common" and "user"). */

@@ -24,35 +24,6 @@
 namespace drovane::test
 {
 
-/** Sets an environment variable for the life of the object, then puts back what was there. */
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment (const char* nameToUse, const juce::String& value)
-        : name (nameToUse)
-    {
-        if (const auto* previous = std::getenv (name))
-            old = std::string (previous), hadValue = true;
-
-        ::setenv (name, value.toRawUTF8(), 1);
-    }
-
-    ~ScopedEnvironment()
-    {
-        if (hadValue)
-            ::setenv (name, old.c_str(), 1);
-        else
-            ::unsetenv (name);
-    }
-
-private:
-    const char* name;
-    std::string old;
-    bool hadValue = false;
-
-    JUCE_DECLARE_NON_COPYABLE (ScopedEnvironment)
-};
-
 /** While it lives: the default look-and-feel records every message box made, and web pages are
     recorded instead of opened. */
 class ScopedBoxAndPageRecorder

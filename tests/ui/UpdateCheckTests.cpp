@@ -20,36 +20,7 @@ namespace
 {
 
 using drovane::test::pumpMessages;
-
-/** Sets an environment variable for the life of the object, then puts back what was there. */
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment (const char* nameToUse, const juce::String& value)
-        : name (nameToUse)
-    {
-        if (const auto* previous = std::getenv (name))
-            old = std::string (previous), hadValue = true;
-
-        if (value.isEmpty())
-            ::unsetenv (name);
-        else
-            ::setenv (name, value.toRawUTF8(), 1);
-    }
-
-    ~ScopedEnvironment()
-    {
-        if (hadValue)
-            ::setenv (name, old.c_str(), 1);
-        else
-            ::unsetenv (name);
-    }
-
-private:
-    const char* name;
-    std::string old;
-    bool hadValue = false;
-};
+using drovane::test::ScopedEnvironment;
 
 /** A one-request-at-a-time HTTP server on 127.0.0.1 that records each request's bytes and answers
     every one with the same body (or, stalling, never answers). */
