@@ -6,6 +6,8 @@
 #include "processor/Menu.h"
 #include "processor/PluginProcessor.h"
 
+#include "FuzzSupport.h"
+
 #include <juce_events/juce_events.h>
 
 #include <cstdint>
@@ -26,15 +28,7 @@ struct Fixture
 {
     Fixture()
     {
-        // A scratch library of this process only, below the runner's folder root when it gives one,
-        // never in a real installation.
-        const auto given = juce::SystemStats::getEnvironmentVariable ("DROVANE_FOLDER_ROOT", {});
-        const auto base = juce::File::isAbsolutePath (given) ? juce::File (given)
-                                                             : juce::File::getSpecialLocation (juce::File::tempDirectory);
-        root = base.getChildFile ("fuzz-presets-" + juce::String (::getpid()));
-        root.deleteRecursively();
-        root.createDirectory();
-        ::setenv ("DROVANE_FOLDER_ROOT", root.getFullPathName().toRawUTF8(), 1);
+        root = drovane::fuzz::useScratchFolderRoot ("fuzz-presets-");
 
         processor = std::make_unique<PluginAudioProcessor>();
         processor->getStateInformation (defaultChunk);

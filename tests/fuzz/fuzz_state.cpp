@@ -7,6 +7,8 @@
 #include "processor/Menu.h"
 #include "processor/PluginProcessor.h"
 
+#include "FuzzSupport.h"
+
 #include <juce_events/juce_events.h>
 
 #include <cmath>
@@ -29,14 +31,7 @@ struct Fixture
 {
     Fixture()
     {
-        // A scratch folder of this process only, below the runner's folder root when it gives one.
-        const auto given = juce::SystemStats::getEnvironmentVariable ("DROVANE_FOLDER_ROOT", {});
-        const auto base = juce::File::isAbsolutePath (given) ? juce::File (given)
-                                                             : juce::File::getSpecialLocation (juce::File::tempDirectory);
-        root = base.getChildFile ("fuzz-state-" + juce::String (::getpid()));
-        root.deleteRecursively();
-        root.createDirectory();
-        ::setenv ("DROVANE_FOLDER_ROOT", root.getFullPathName().toRawUTF8(), 1);
+        root = drovane::fuzz::useScratchFolderRoot ("fuzz-state-");
 
         processor = std::make_unique<PluginAudioProcessor>();
         processor->prepareToPlay (48000.0, 64);

@@ -8,6 +8,7 @@
 
 #include "processor/Menu.h"
 #include "processor/PluginProcessor.h"
+#include "ui/BoxRecorder.h"
 #include "ui/UpdateNotice.h"
 
 #include <chrono>
@@ -293,55 +294,10 @@ TEST (UpdateAddresses, ServiceAndMakerSiteAreOursUnderTheReservedDomain)
 }
 
 //==============================================================================
-/** Records the message boxes made while it is the default look-and-feel, and the pages opened. */
+/** The notice box, recorded and answered through the default look-and-feel; pages are recorded. */
 class NoticeTest : public ::testing::Test
 {
 protected:
-    struct RecordingLookAndFeel : juce::LookAndFeel_V4
-    {
-        juce::AlertWindow* createAlertWindow (const juce::String& title, const juce::String& message,
-                                              const juce::String& button1, const juce::String& button2,
-                                              const juce::String& button3, juce::MessageBoxIconType icon,
-                                              int numButtons, juce::Component* associated) override
-        {
-            ++boxes;
-            lastTitle = title;
-            lastMessage = message;
-            lastButtons = juce::StringArray (button1, button2, button3);
-            lastButtons.removeEmptyStrings();
-            lastIcon = icon;
-            lastNumButtons = numButtons;
-            lastAssociated = associated;
-            lastBox = juce::LookAndFeel_V4::createAlertWindow (title, message, button1, button2, button3,
-                                                               icon, numButtons, associated);
-            return lastBox;
-        }
-
-        int boxes = 0, lastNumButtons = 0;
-        juce::String lastTitle, lastMessage;
-        juce::StringArray lastButtons;
-        juce::MessageBoxIconType lastIcon = juce::MessageBoxIconType::NoIcon;
-        juce::Component* lastAssociated = nullptr;
-        juce::Component::SafePointer<juce::AlertWindow> lastBox;
-    };
-
-    NoticeTest()
-    {
-        previousLookAndFeel = &juce::LookAndFeel::getDefaultLookAndFeel();
-        juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
-        previousLauncher = merrowtone::setWebPageLauncher ([this] (const juce::URL& page) { opened.add (page.toString (true)); });
-    }
-
-    ~NoticeTest() override
-    {
-        if (lookAndFeel.lastBox != nullptr)
-            lookAndFeel.lastBox->exitModalState (0);
-
-        pumpMessages (100, [this] { return lookAndFeel.lastBox == nullptr; });
-        merrowtone::setWebPageLauncher (previousLauncher);
-        juce::LookAndFeel::setDefaultLookAndFeel (previousLookAndFeel);
-    }
-
     /** Shows the notice for a tag that goes away at once, as the menu bar's copy would. */
     void showNotice()
     {
@@ -350,22 +306,15 @@ protected:
             merrowtone::showUpdateNotice (tag);
         }
 
-        pumpMessages (2000, [this] { return lookAndFeel.lastBox != nullptr && lookAndFeel.lastBox->isCurrentlyModal(); });
+        recorder.waitForBox();
     }
 
-    void answer (const juce::String& buttonText)
-    {
-        ASSERT_NE (lookAndFeel.lastBox, nullptr);
-        lookAndFeel.lastBox->triggerButtonClick (buttonText);
-        pumpMessages (2000, [this] { return lookAndFeel.lastBox == nullptr; });
-        pumpMessages (100);
-    }
+    void answer (const juce::String& buttonText) { recorder.answer (buttonText); }
 
-    RecordingLookAndFeel lookAndFeel;
-    juce::LookAndFeel* previousLookAndFeel = nullptr;
-    merrowtone::WebPageLauncher previousLauncher;
-    juce::StringArray opened;
     ScopedEnvironment service { "DROVANE_UPDATE_SERVICE_URL", "http://127.0.0.1:9" };
+    drovane::test::ScopedBoxAndPageRecorder recorder;
+    drovane::test::ScopedBoxAndPageRecorder::RecordingLookAndFeel& lookAndFeel = recorder.lookAndFeel;
+    juce::StringArray& opened = recorder.pages;
 };
 
 TEST_F (NoticeTest, ShowsAnOkCancelQuestionAndReturnsAtOnce)

@@ -36,6 +36,22 @@ inline AAX_IACFHostFactory* AcquireHostFactory (IACFUnknown* iHostContext)
     return factory;
 }
 
+// AcquireHostFactory for a constructor that has already retained the host context in a member:
+// when the query throws, that reference is given back first, as no destructor will run for the
+// half-built wrapper.
+inline AAX_IACFHostFactory* AcquireHostFactoryForMember (IACFUnknown*& ioRetainedContext)
+{
+    try
+    {
+        return AcquireHostFactory (ioRetainedContext);
+    }
+    catch (...)
+    {
+        ReleaseHostInterface (ioRetainedContext);
+        throw;
+    }
+}
+
 // The host object a property map hands the host; null for a null map.
 inline IACFUnknown* HostObjectOf (const AAX_IPropertyMap* iPropertyMap)
 {

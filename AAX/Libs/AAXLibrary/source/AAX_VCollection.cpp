@@ -11,17 +11,7 @@ AAX_VCollection::AAX_VCollection (IACFUnknown* iHostContext)
     : mHostContext (RetainHostInterface (iHostContext)),
       mDescriptionHost (iHostContext)
 {
-    AAX_IACFHostFactory* factory = nullptr;
-
-    try
-    {
-        factory = AcquireHostFactory (mHostContext);
-    }
-    catch (...)
-    {
-        ReleaseHostInterface (mHostContext);   // the description services go with their member
-        throw;
-    }
+    AAX_IACFHostFactory* factory = AcquireHostFactoryForMember (mHostContext);
 
     if (factory == nullptr)
         return;

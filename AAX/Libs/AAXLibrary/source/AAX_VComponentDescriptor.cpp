@@ -45,17 +45,7 @@ namespace
 AAX_VComponentDescriptor::AAX_VComponentDescriptor (IACFUnknown* iHostContext)
     : mHostContext (RetainHostInterface (iHostContext))
 {
-    AAX_IACFHostFactory* factory = nullptr;
-
-    try
-    {
-        factory = AcquireHostFactory (mHostContext);
-    }
-    catch (...)
-    {
-        ReleaseHostInterface (mHostContext);
-        throw;
-    }
+    AAX_IACFHostFactory* factory = AcquireHostFactoryForMember (mHostContext);
 
     if (factory == nullptr)
         return;

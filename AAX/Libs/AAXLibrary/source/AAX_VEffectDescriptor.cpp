@@ -10,17 +10,7 @@
 AAX_VEffectDescriptor::AAX_VEffectDescriptor (IACFUnknown* iHostContext)
     : mHostContext (RetainHostInterface (iHostContext))
 {
-    AAX_IACFHostFactory* factory = nullptr;
-
-    try
-    {
-        factory = AcquireHostFactory (mHostContext);
-    }
-    catch (...)
-    {
-        ReleaseHostInterface (mHostContext);
-        throw;
-    }
+    AAX_IACFHostFactory* factory = AcquireHostFactoryForMember (mHostContext);
 
     if (factory == nullptr)
         return;
