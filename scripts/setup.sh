@@ -15,7 +15,7 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 
 echo "== Building =="
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDROVANE_BUILD_TESTS=OFF -DDROVANE_BUILD_BENCH=OFF
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${DROVANE_JOBS:-$(nproc)}"
 
 # The person who will run the plug-in (the one who called sudo, if any).
 user="${SUDO_USER:-$(id -un)}"

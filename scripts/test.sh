@@ -12,7 +12,7 @@ stage="${1:-all}"
 
 "$root/scripts/install-deps.sh"
 
-jobs="$(nproc)"
+jobs="${DROVANE_JOBS:-$(nproc)}"
 export CCACHE_BASEDIR="$root"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-10G}"
