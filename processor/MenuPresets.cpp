@@ -67,7 +67,12 @@ void Menu::loadPresetFile (juce::File file)
     processor->setStateInformation (chunk.getData(), (int) chunk.getSize());
 
     // Also when the chunk was not a valid state: the state then names the file it was asked to load.
-    menuProcessor->getValueTreeState().state.setProperty (pathProperty, path, nullptr);
+    // The path goes in through a copy taken and put back under the state's lock, since a host may
+    // save or restore the state on another thread meanwhile.
+    auto& parameterState = menuProcessor->getValueTreeState();
+    auto named = parameterState.copyState();
+    named.setProperty (pathProperty, path, nullptr);
+    parameterState.replaceState (named);
 }
 
 void Menu::newPresetEntry (juce::String name)

@@ -3,7 +3,8 @@
 #   1. the test suites on a normal optimised build (GUI tests under a virtual X display),
 #   2. the same suites built with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer,
 #   3. the libFuzzer targets, each for a short run over its seed corpus.
-# Usage: scripts/test.sh [all|main|sanitize|fuzz]   (default: all)
+#   4. the tests where threads meet, built with ThreadSanitizer.
+# Usage: scripts/test.sh [all|main|sanitize|fuzz|tsan]   (default: all)
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -73,12 +74,39 @@ fuzz_stage() {
     done
 }
 
+tsan_stage() {
+    echo "== Tests where threads meet (ThreadSanitizer) =="
+    local flags="-fsanitize=thread -fno-omit-frame-pointer"
+    # The runtime is linked statically into the programs (its shared form crashes at start-up here,
+    # called from libstdc++'s initialisation before its own has run). The plug-in bundles take its
+    # symbols from the program that loads them: "-z undefs", at the end of every link line, lifts
+    # the --no-undefined that JUCE links bundles with.
+    CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" \
+        -DCMAKE_CXX_STANDARD_LIBRARIES="-Wl,-z,undefs" \
+        -DDROVANE_BUILD_TESTS=ON -DDROVANE_BUILD_BENCH=OFF
+    # Each line of the list names a test program (its target) and the gtest filter of its tests to run.
+    local lines=() programs=() line program filter
+    mapfile -t lines < <(grep -v -e '^[[:space:]]*#' -e '^[[:space:]]*$' "$root/tests/sanitizer/tsan-tests.txt")
+    for line in "${lines[@]}"; do read -r program filter <<< "$line"; programs+=("$program"); done
+    cmake --build "$root/build/tsan" -j "$jobs" --target "${programs[@]}"
+    for line in "${lines[@]}"; do
+        read -r program filter <<< "$line"
+        echo "-- $program --gtest_filter=$filter"
+        TSAN_OPTIONS="suppressions=$root/tests/sanitizer/tsan.supp:second_deadlock_stack=1" \
+            xvfb-run -a -s "-screen 0 1920x1080x24" \
+            "$(find "$root/build/tsan" -type f -name "$program" -perm -u+x -print -quit)" --gtest_filter="$filter"
+    done
+}
+
 case "$stage" in
-    all)      main_stage; sanitize_stage; fuzz_stage ;;
+    all)      main_stage; sanitize_stage; fuzz_stage; tsan_stage ;;
     main)     main_stage ;;
     sanitize) sanitize_stage ;;
     fuzz)     fuzz_stage ;;
-    *) echo "usage: $0 [all|main|sanitize|fuzz]" >&2; exit 2 ;;
+    tsan)     tsan_stage ;;
+    *) echo "usage: $0 [all|main|sanitize|fuzz|tsan]" >&2; exit 2 ;;
 esac
 
 echo "All tests passed."

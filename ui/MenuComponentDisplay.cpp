@@ -102,7 +102,8 @@ void MenuComponent::timerCallback()
 
     if (auto* processor = dynamic_cast<MenuAudioProcessor*> (menu.processor))
     {
-        const auto path = processor->getValueTreeState().state.getProperty ("path").toString();
+        // Read from a copy taken under the state's lock: a host may be replacing the state meanwhile.
+        const auto path = processor->getValueTreeState().copyState().getProperty ("path").toString();
         const auto entry = menu.findEntryByPath (menu.fileList, path);
 
         if (entry.isValid())

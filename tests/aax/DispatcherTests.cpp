@@ -536,3 +536,60 @@ TEST (Dispatcher, ItsHolderReentersWhileOtherThreadsWait)
     dispatcher.DispatchDirtyPackets();
     EXPECT_EQ (controller.posts.size(), 2u);
 }
+
+TEST (Dispatcher, ThreadsMarkingAndDispatchingAtOnceTakeTurns)
+{
+    // Two threads (say the host's automation and its idle thread) mark and dispatch at the same
+    // time. Only one may be inside a pass: the controller records every post without a lock of its own.
+    Effect effect;
+    RecordingController controller;
+    effect.add ("GAIN", 0.5f);
+    effect.add ("FREQ", 0.25f);
+
+    AAX_CPacketDispatcher dispatcher;
+    dispatcher.Initialize (&controller, &effect);
+    dispatcher.RegisterPacket ("GAIN", 1);
+    dispatcher.RegisterPacket ("FREQ", 2);
+    dispatcher.DispatchDirtyPackets();
+    ASSERT_EQ (controller.posts.size(), 2u);
+
+    std::atomic<int> inside { 0 };
+    std::atomic<bool> overlapped { false };
+    controller.onPost = [&]
+    {
+        if (++inside > 1)
+            overlapped = true;
+
+        std::this_thread::yield();
+        --inside;
+    };
+
+    auto markAndDispatch = [&] (const char* id)
+    {
+        for (int i = 0; i < 2000; ++i)
+        {
+            EXPECT_EQ (dispatcher.MarkParameterDirty (id), AAX_SUCCESS);
+            EXPECT_EQ (dispatcher.DispatchDirtyPackets(), AAX_SUCCESS);
+        }
+    };
+
+    runWithDeadline ([&]
+    {
+        std::thread other (markAndDispatch, "FREQ");
+        markAndDispatch ("GAIN");
+        other.join();
+    });
+
+    controller.onPost = nullptr;
+    EXPECT_FALSE (overlapped.load());
+
+    // Each thread marks only its own parameter and dispatches after each mark, so no two marks of a
+    // parameter fall into one pass: every mark is posted exactly once, by one thread or the other.
+    int posts[3] = {};
+
+    for (const auto& post : controller.posts)
+        ++posts[post.field];
+
+    EXPECT_EQ (posts[1], 1 + 2000);
+    EXPECT_EQ (posts[2], 1 + 2000);
+}

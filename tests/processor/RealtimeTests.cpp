@@ -1,5 +1,6 @@
 #include "AllocationCounter.h"
 #include "ProcessorTestSupport.h"
+#include "TestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,8 @@ TEST (Realtime, ParametersAndStateChangeWhileAudioRuns)
     // The audio thread processes without pause while one thread turns every parameter (the power
     // and Destroy switches included) and another saves and restores the state, as hosts do during
     // playback. Every block must come out finite, the audio thread must not allocate, and the
-    // processor must answer normally afterwards. Run under the sanitizers this also checks for races.
+    // processor must answer normally afterwards. The ThreadSanitizer stage of scripts/test.sh runs
+    // it to check these threads for data races.
     auto processor = makeProcessor();
     prepare (*processor, 48000.0, 256);
     ASSERT_TRUE (waitForImpulseResponse (*processor, 48000.0, 256));
@@ -194,6 +196,107 @@ TEST (Realtime, ParametersAndStateChangeWhileAudioRuns)
     juce::MidiBuffer midi;
     processor->processBlock (block, midi);
     EXPECT_EQ (std::memcmp (block.getReadPointer (1), input.getReadPointer (1), sizeof (float) * 256), 0);
+}
+
+TEST (Realtime, PresetsLoadWhileAudioRuns)
+{
+    // The message thread (this one) steps through presets, as a user does during playback, while
+    // the audio thread processes without pause and the host saves the project from a thread of its
+    // own. The presets switch power and Destroy too.
+    struct Preset { const char* name; float gainBottom, distorTop, destroy, power; };
+    const Preset presets[] = { { "Plain",   -6.0f,  1.0f, 0.0f, 1.0f }, { "Harsh",  12.0f, 80.0f, 1.0f, 1.0f },
+                               { "Off",      3.0f, 20.0f, 1.0f, 0.0f }, { "Soft",  -20.0f, 50.0f, 0.0f, 1.0f } };
+
+    TemporaryFolder folder;
+    std::vector<juce::File> files;
+
+    {
+        auto source = makeProcessor();
+
+        for (const auto& preset : presets)
+        {
+            setParameter (*source, "GAIN_BOTTOM", preset.gainBottom);
+            setParameter (*source, "DISTOR_TOP", preset.distorTop);
+            setParameter (*source, "DESTROY", preset.destroy);
+            setParameter (*source, "POWER", preset.power);
+            const auto chunk = getState (*source);
+            files.push_back (folder / preset.name);
+            ASSERT_TRUE (files.back().replaceWithData (chunk.getData(), chunk.getSize()));
+        }
+    }
+
+    auto processor = makeProcessor();
+    prepare (*processor, 44100.0, 128);
+
+    std::atomic<bool> running { true }, nonFinite { false };
+    std::atomic<int> blocks { 0 };
+    std::atomic<std::size_t> audioAllocations { 0 };
+
+    std::thread audio ([&]
+    {
+        auto input = makeSignal (2, 128, 44100.0, 2.0f);
+        juce::AudioBuffer<float> block (2, 128);
+        juce::MidiBuffer midi;
+        std::size_t allocations = 0;
+
+        while (running || blocks < 100)
+        {
+            block.makeCopyOf (input, true);
+            {
+                ScopedAllocationCounter counter;
+                processor->processBlock (block, midi);
+                allocations += counter.getAllocations();
+            }
+
+            if (! allFinite (block))
+                nonFinite = true;
+
+            ++blocks;
+        }
+
+        audioAllocations = allocations;
+    });
+
+    std::atomic<int> saves { 0 };
+    std::thread host ([&]
+    {
+        while (running)
+        {
+            if (getState (*processor).getSize() > 0)
+                ++saves;
+
+            juce::Thread::sleep (1);
+        }
+    });
+
+    int loads = 0;
+
+    for (const auto end = juce::Time::getMillisecondCounter() + 1000; juce::Time::getMillisecondCounter() < end; ++loads)
+    {
+        processor->menu->loadPresetFile (files[(size_t) loads % files.size()]);
+        juce::Thread::sleep (1);
+    }
+
+    running = false;
+    audio.join();
+    host.join();
+
+    EXPECT_GE (blocks.load(), 100);
+    EXPECT_GT (loads, 50);
+    EXPECT_GT (saves.load(), 50);
+    EXPECT_FALSE (nonFinite.load());
+
+    if (ScopedAllocationCounter::isAvailable())
+    {
+        EXPECT_EQ (audioAllocations.load(), 0u);
+    }
+
+    // The last preset loaded holds.
+    const auto& last = presets[(size_t) (loads - 1) % files.size()];
+    EXPECT_EQ (getParameter (*processor, "GAIN_BOTTOM"), last.gainBottom);
+    EXPECT_EQ (getParameter (*processor, "DISTOR_TOP"), last.distorTop);
+    EXPECT_EQ (getParameter (*processor, "DESTROY"), last.destroy);
+    EXPECT_EQ (getParameter (*processor, "POWER"), last.power);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "EditorTestSupport.h"
 #include "ui/Snapshots.h"
 
+#include <atomic>
+
 namespace
 {
 
@@ -231,6 +233,56 @@ TEST_F (PresetDisplayTest, HostRestoreOnAnotherThreadIsSelectedWithinOneTimerPer
     EXPECT_EQ (library().currentEntry, entry (0, { "Warm.preset" }));
     EXPECT_FALSE (library().stateReplaced.load());
     EXPECT_EQ (value ("GAIN_BOTTOM"), 6.0f);
+}
+
+TEST_F (PresetDisplayTest, HostRestoresOnAnotherThreadWhileTheEditorRunsEndOnTheLastOne)
+{
+    openEditor();
+
+    // Projects saved while Warm and while Bright were loaded.
+    juce::MemoryBlock projects[2];
+    bar().presetChosen (entry (0, { "Warm.preset" }));
+    processor->getStateInformation (projects[0]);
+    bar().presetChosen (entry (0, { "Bright.preset" }));
+    processor->getStateInformation (projects[1]);
+    bar().presetChosen (entry (0, { "Default.preset" }));
+    pumpMessages (250);
+
+    // The host restores them in turn, and saves between restores, while the editor's timers, knobs
+    // and buttons run on the message thread, the menu bar's timer far more often than its period.
+    std::atomic<bool> running { true };
+    std::atomic<int> restores { 0 };
+
+    std::thread host ([&]
+    {
+        while (running)
+        {
+            const auto& project = projects[restores % 2];
+            processor->setStateInformation (project.getData(), (int) project.getSize());
+            ++restores;
+
+            juce::MemoryBlock saved;
+            processor->getStateInformation (saved);
+            juce::Thread::sleep (1);
+        }
+    });
+
+    for (const auto end = juce::Time::getMillisecondCounter() + 1000; juce::Time::getMillisecondCounter() < end;)
+    {
+        tick();
+        pumpMessages (1);
+    }
+
+    running = false;
+    host.join();
+    EXPECT_GT (restores.load(), 50);
+
+    // The next tick follows the last restore, if no tick has yet.
+    tick();
+    const auto lastWasWarm = restores % 2 == 1;
+    EXPECT_EQ (shownPreset(), lastWasWarm ? "02.Warm" : "01.Bright");
+    EXPECT_EQ (library().currentEntry, entry (0, { lastWasWarm ? "Warm.preset" : "Bright.preset" }));
+    EXPECT_EQ (value ("GAIN_BOTTOM"), lastWasWarm ? 6.0f : 5.0f);
 }
 
 TEST_F (PresetDisplayTest, StateNamingNoEntryOfTheListLeavesTheDisplay)
