@@ -12,7 +12,8 @@ InfoWindow::InfoWindow (const juce::String& title)
     const auto image = juce::ImageCache::getFromMemory (DrovaneBinaryData::info_png, DrovaneBinaryData::info_pngSize);
     picture.setImage (image);
 
-    // The picture is drawn at twice the size shown.
+    // The picture is stored at 2.5 times the size shown: the component takes 0.4 of its size,
+    // rounded down (1088 x 1348 -> 435 x 539), and the image component draws it scaled to fit.
     picture.setSize ((int) ((float) image.getWidth() * 0.4f), (int) ((float) image.getHeight() * 0.4f));
 
     setContentNonOwned (&picture, true);

@@ -1,5 +1,5 @@
-// Interface identifiers: the library's binary table against the host's independent text table,
-// identifier comparison and the release helper.
+// Interface and feature identifiers: the library's binary table against the host's independent
+// text table, identifier comparison and the release helper.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AAX_ACFInterfaceIds.h"
+#include "AAX_UIDs.h"
 #include "acfunknown.h"
 
 #include "HostIds.h"
@@ -67,6 +68,7 @@ const std::vector<IdPair> kIdPairs
     { Id::ComponentDescriptorV2,    &AAX_IID_ComponentDescriptor_V2 },
     { Id::ComponentDescriptorV3,    &AAX_IID_ComponentDescriptor_V3 },
     { Id::FeatureInfo,              &AAX_IID_FeatureInfo },
+    { Id::StemFormatFeature,        &AAXATTR_ClientFeature_StemFormat },
 };
 
 // The library's identifier as the 16 bytes it occupies in memory, read back in canonical form.

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <exception>
+#include <iterator>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -66,27 +67,85 @@ TEST (ResultCodes, NamesAtTheTableBoundaries)
         EXPECT_EQ (ResultCodeName (c.code), c.name) << "code " << c.code;
 }
 
-TEST (ResultCodes, EveryNamedCodeHasItsOwnName)
+TEST (ResultCodes, EveryNamedCodeHasTheNameAndValueOfTheTable)
 {
-    // The two named ranges, each code with a distinct name, and the enumeration agreeing with it.
-    std::set<std::string> names;
-
-    auto checkRange = [&] (AAX_Result first, AAX_Result last)
+    // The named codes as the interface lists them: value, name, and the library's enumerator of
+    // that name, which must carry the same value.
+    struct NamedCode
     {
-        for (AAX_Result code = first; code >= last; --code)
-        {
-            const auto name = ResultCodeName (code);
-            EXPECT_EQ (name.rfind ("AAX_", 0), 0u) << "code " << code << " -> " << name;
-            EXPECT_TRUE (names.insert (name).second) << "duplicate name " << name;
-        }
+        AAX_Result  code;
+        const char* name;
+        AAX_Result  libraryValue;
     };
 
-    checkRange (-20001, -20028);
-    checkRange (-20030, -20046);
+   #define NAMED_CODE(code, enumerator) { code, #enumerator, enumerator }
+    const NamedCode table[] =
+    {
+        NAMED_CODE (0,      AAX_SUCCESS),
+        NAMED_CODE (-20001, AAX_ERROR_INVALID_PARAMETER_ID),
+        NAMED_CODE (-20002, AAX_ERROR_INVALID_STRING_CONVERSION),
+        NAMED_CODE (-20003, AAX_ERROR_INVALID_METER_INDEX),
+        NAMED_CODE (-20004, AAX_ERROR_NULL_OBJECT),
+        NAMED_CODE (-20005, AAX_ERROR_OLDER_VERSION),
+        NAMED_CODE (-20006, AAX_ERROR_INVALID_CHUNK_INDEX),
+        NAMED_CODE (-20007, AAX_ERROR_INVALID_CHUNK_ID),
+        NAMED_CODE (-20008, AAX_ERROR_INCORRECT_CHUNK_SIZE),
+        NAMED_CODE (-20009, AAX_ERROR_UNIMPLEMENTED),
+        NAMED_CODE (-20010, AAX_ERROR_INVALID_PARAMETER_INDEX),
+        NAMED_CODE (-20011, AAX_ERROR_NOT_INITIALIZED),
+        NAMED_CODE (-20012, AAX_ERROR_ACF_ERROR),
+        NAMED_CODE (-20013, AAX_ERROR_INVALID_METER_TYPE),
+        NAMED_CODE (-20014, AAX_ERROR_CONTEXT_ALREADY_HAS_METERS),
+        NAMED_CODE (-20015, AAX_ERROR_NULL_COMPONENT),
+        NAMED_CODE (-20016, AAX_ERROR_PORT_ID_OUT_OF_RANGE),
+        NAMED_CODE (-20017, AAX_ERROR_FIELD_TYPE_DOES_NOT_SUPPORT_DIRECT_ACCESS),
+        NAMED_CODE (-20018, AAX_ERROR_DIRECT_ACCESS_OUT_OF_BOUNDS),
+        NAMED_CODE (-20019, AAX_ERROR_FIFO_FULL),
+        NAMED_CODE (-20020, AAX_ERROR_INITIALIZING_PACKET_STREAM_THREAD),
+        NAMED_CODE (-20021, AAX_ERROR_POST_PACKET_FAILED),
+        NAMED_CODE (-20022, AAX_RESULT_PACKET_STREAM_NOT_EMPTY),
+        NAMED_CODE (-20023, AAX_RESULT_ADD_FIELD_UNSUPPORTED_FIELD_TYPE),
+        NAMED_CODE (-20024, AAX_ERROR_MIXER_THREAD_FALLING_BEHIND),
+        NAMED_CODE (-20025, AAX_ERROR_INVALID_FIELD_INDEX),
+        NAMED_CODE (-20026, AAX_ERROR_MALFORMED_CHUNK),
+        NAMED_CODE (-20027, AAX_ERROR_TOD_BEHIND),
+        NAMED_CODE (-20028, AAX_RESULT_NEW_PACKET_POSTED),
+        NAMED_CODE (-20030, AAX_ERROR_PLUGIN_NULL_PARAMETER),
+        NAMED_CODE (-20031, AAX_ERROR_NOTIFICATION_FAILED),
+        NAMED_CODE (-20032, AAX_ERROR_INVALID_VIEW_SIZE),
+        NAMED_CODE (-20033, AAX_ERROR_SIGNED_INT_OVERFLOW),
+        NAMED_CODE (-20034, AAX_ERROR_NO_COMPONENTS),
+        NAMED_CODE (-20035, AAX_ERROR_DUPLICATE_EFFECT_ID),
+        NAMED_CODE (-20036, AAX_ERROR_DUPLICATE_TYPE_ID),
+        NAMED_CODE (-20037, AAX_ERROR_EMPTY_EFFECT_NAME),
+        NAMED_CODE (-20038, AAX_ERROR_UNKNOWN_PLUGIN),
+        NAMED_CODE (-20039, AAX_ERROR_PROPERTY_UNDEFINED),
+        NAMED_CODE (-20040, AAX_ERROR_INVALID_PATH),
+        NAMED_CODE (-20041, AAX_ERROR_UNKNOWN_ID),
+        NAMED_CODE (-20042, AAX_ERROR_UNKNOWN_EXCEPTION),
+        NAMED_CODE (-20043, AAX_ERROR_INVALID_ARGUMENT),
+        NAMED_CODE (-20044, AAX_ERROR_NULL_ARGUMENT),
+        NAMED_CODE (-20045, AAX_ERROR_INVALID_INTERNAL_DATA),
+        NAMED_CODE (-20046, AAX_ERROR_ARGUMENT_BUFFER_OVERFLOW),
+    };
+   #undef NAMED_CODE
 
-    EXPECT_EQ (ResultCodeName (AAX_ERROR_INVALID_CHUNK_INDEX), "AAX_ERROR_INVALID_CHUNK_INDEX");
-    EXPECT_EQ (ResultCodeName (AAX_ERROR_PROPERTY_UNDEFINED), "AAX_ERROR_PROPERTY_UNDEFINED");
-    EXPECT_EQ (ResultCodeName (AAX_ERROR_MALFORMED_CHUNK), "AAX_ERROR_MALFORMED_CHUNK");
+    static_assert (std::size (table) == 1 + 28 + 17, "success, then the two named ranges");
+
+    std::set<AAX_Result>  codes;
+    std::set<std::string> names;
+
+    for (const auto& entry : table)
+    {
+        EXPECT_EQ (ResultCodeName (entry.code), entry.name) << "code " << entry.code;
+        EXPECT_EQ (entry.libraryValue, entry.code) << entry.name;
+        EXPECT_TRUE (codes.insert (entry.code).second) << "code listed twice: " << entry.code;
+        EXPECT_TRUE (names.insert (entry.name).second) << "duplicate name " << entry.name;
+    }
+
+    // The table is exactly success and the two ranges of named codes.
+    for (AAX_Result code = -20001; code >= -20046; --code)
+        EXPECT_EQ (codes.count (code), code == -20029 ? 0u : 1u) << "code " << code;
 }
 
 TEST (ResultCodes, DescriptionIsNameAndNumber)

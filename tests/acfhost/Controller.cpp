@@ -1,7 +1,5 @@
 #include "Controller.h"
 
-#include "AAX_Enums.h"
-
 namespace acfhost
 {
 namespace
@@ -50,8 +48,8 @@ int32_t ControllerPageTables::CopyPageTable6 (const void* p, uint32_t a, const v
 
 //==============================================================================
 Controller::Controller()
-    : inputStemFormat (AAX_eStemFormat_Stereo),
-      outputStemFormat (AAX_eStemFormat_Stereo)
+    : inputStemFormat (stem::kStereo),
+      outputStemFormat (stem::kStereo)
 {
     auto* self = static_cast<Unknown*> (this);
     answer (Id::ControllerV1, self);

@@ -67,7 +67,7 @@ public:
     int32_t AddMeterDescription (uint32_t meterId, const char* name, Unknown* properties) override;
     int32_t Op11() override;
 
-    // The recorded procedure of a kind (0 effect parameters, 1 GUI), or null.
+    // The recorded procedure of a kind (kProcedureEffectParameters or kProcedureEffectGUI), or null.
     void* procedure (uint32_t kind) const;
 
     struct Procedure

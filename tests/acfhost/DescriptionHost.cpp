@@ -1,7 +1,5 @@
 #include "DescriptionHost.h"
 
-#include "AAX_UIDs.h"
-
 namespace acfhost
 {
 FeatureInfo::FeatureInfo()
@@ -44,8 +42,7 @@ DescriptionHost::DescriptionHost()
 
 const Guid& DescriptionHost::stemFormatFeature()
 {
-    static const Guid feature = Guid::fromBytes (&AAXATTR_ClientFeature_StemFormat);
-    return feature;
+    return guid (Id::StemFormatFeature);
 }
 
 int32_t DescriptionHost::AcquireFeatureProperties (const Guid& feature, Unknown** out)

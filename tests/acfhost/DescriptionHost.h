@@ -1,6 +1,6 @@
 // The host's description service: what it says about its features while a plug-in describes
-// itself. It knows one feature, the channel-format support (the identifier is shared with the
-// plug-in), whose property map holds one support value per channel format.
+// itself. It knows one feature, the channel-format support, whose property map holds one
+// support value per channel format.
 #pragma once
 
 #include <vector>
@@ -18,11 +18,11 @@ public:
     int32_t SupportLevel (int32_t* level) override;
     int32_t AcquireProperties (Unknown** out) override;
 
-    int32_t     supportLevel = 4;              // 4: ask the properties, one per channel format
+    int32_t     supportLevel = kSupportLevelByProperty;   // ask the properties, one per channel format
     int32_t     supportResult = kAaxSuccess;
     bool        handOutProperties = true;      // false: AcquireProperties succeeds with null
     int32_t     propertiesResult = kAaxSuccess;
-    PropertyMap properties;                    // channel format -> support value (2 = supported)
+    PropertyMap properties;                    // channel format -> support value (kSupportLevelSupported)
 };
 
 class DescriptionHost : public HostObject<DescriptionHostInterface>

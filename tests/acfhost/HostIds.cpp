@@ -56,7 +56,8 @@ namespace
         { "ComponentDescriptorV1", "{96E42C2D-E2BC-51EF-61C7-48994AEB0CDA}" },
         { "ComponentDescriptorV2", "{1895259E-AAA9-4F0F-A985-149837B76F89}" },
         { "ComponentDescriptorV3", "{979CFCD4-2BCB-43AE-9CD0-2D0ECD2ADCD5}" },
-        { "FeatureInfo", "{24545609-A7C4-44D4-ABB8-CF13EA9D0BDF}" }
+        { "FeatureInfo", "{24545609-A7C4-44D4-ABB8-CF13EA9D0BDF}" },
+        { "StemFormatFeature", "{C381DD32-9C4C-41CF-B70C-C9F82BB5A547}" }
     }};
 
     const std::vector<Guid>& parsedIds()

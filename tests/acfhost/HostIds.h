@@ -1,4 +1,4 @@
-// The test host's own table of every interface and class identifier of the AAX host
+// The test host's own table of every interface, class and feature identifier of the AAX host
 // interface, kept as canonical text, independent of the library's headers.
 #pragma once
 
@@ -52,6 +52,7 @@ enum class Id
     ComponentDescriptorV2,
     ComponentDescriptorV3,
     FeatureInfo,
+    StemFormatFeature,   // the host feature that says which channel formats it supports
 
     Count
 };

@@ -7,17 +7,10 @@
 #include <cstdint>
 
 #include "HostGuid.h"
+#include "HostValues.h"
 
 namespace acfhost
 {
-// Framework results the host returns.
-constexpr int32_t kOk          = 0;
-constexpr int32_t kNoInterface = static_cast<int32_t> (0x80000004u);
-constexpr int32_t kPointer     = static_cast<int32_t> (0x80000005u);
-
-// AAX results the host returns.
-constexpr int32_t kAaxSuccess  = 0;
-
 // Entries 0 to 2 of every table.
 struct Unknown
 {

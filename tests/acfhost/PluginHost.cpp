@@ -4,8 +4,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "AAX_Enums.h"
-
 namespace acfhost
 {
 namespace
@@ -40,8 +38,8 @@ AlgorithmContext::AlgorithmContext (const ComponentDescriptor& component, int32_
     : maxFrames (maximumFrames)
 {
     procedure = component.nativeProcs.at (0).procedure;
-    numInputs  = AAX_STEM_FORMAT_CHANNEL_COUNT (stemFormatOf (component, AAX_eProperty_InputStemFormat));
-    numOutputs = AAX_STEM_FORMAT_CHANNEL_COUNT (stemFormatOf (component, AAX_eProperty_OutputStemFormat));
+    numInputs  = stem::channelCount (stemFormatOf (component, property::kInputStemFormat));
+    numOutputs = stem::channelCount (stemFormatOf (component, property::kOutputStemFormat));
 
     int32_t numFields = 0;
     auto use = [&numFields] (int32_t field) { numFields = std::max (numFields, field + 1); };
@@ -155,8 +153,8 @@ Instance::Instance (void* createProcedure, const ComponentDescriptor& component,
     transport.answerOn (context);
     automation.answerOn (context, options.offerAutomation);
 
-    controller.inputStemFormat  = stemFormatOf (component, AAX_eProperty_InputStemFormat);
-    controller.outputStemFormat = stemFormatOf (component, AAX_eProperty_OutputStemFormat);
+    controller.inputStemFormat  = stemFormatOf (component, property::kInputStemFormat);
+    controller.outputStemFormat = stemFormatOf (component, property::kOutputStemFormat);
 
     object = callCreateProcedure (createProcedure);
     effect = queryMain<EffectParametersInterface> (object, Id::EffectParameters);
@@ -337,7 +335,7 @@ size_t PluginSession::componentIndexFor (int32_t stemFormat) const
     const auto& components = effect().components;
 
     for (size_t i = 0; i < components.size(); ++i)
-        if (components[i] != nullptr && stemFormatOf (*components[i], AAX_eProperty_OutputStemFormat) == stemFormat)
+        if (components[i] != nullptr && stemFormatOf (*components[i], property::kOutputStemFormat) == stemFormat)
             return i;
 
     throw std::runtime_error ("no component for the stem format");
@@ -345,6 +343,6 @@ size_t PluginSession::componentIndexFor (int32_t stemFormat) const
 
 std::unique_ptr<Instance> PluginSession::instantiate (size_t componentIndex, Instance::Options options)
 {
-    return std::make_unique<Instance> (effect().procedure (0), component (componentIndex), options);
+    return std::make_unique<Instance> (effect().procedure (kProcedureEffectParameters), component (componentIndex), options);
 }
 } // namespace acfhost

@@ -32,7 +32,7 @@ public:
     std::map<int32_t, const void*> pointers;
 
     std::set<int32_t> refusedProperties;        // AddProperty stores none of these and answers refusedResult
-    int32_t refusedResult = -20012;
+    int32_t refusedResult = kAaxAcfError;
     int32_t addResult     = kAaxSuccess;   // AddProperty and AddPointerProperty (the value is stored anyway)
     int32_t removeResult  = kAaxSuccess;   // RemoveProperty (nothing is removed unless it is kAaxSuccess)
     int32_t op6Result     = kAaxSuccess;

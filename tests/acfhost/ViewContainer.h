@@ -35,7 +35,7 @@ public:
         uint32_t    modifiers;
     };
 
-    int32_t  type = 3;             // a native window handle (an X11 window id on this platform)
+    int32_t  type = kViewContainerNativeWindow;
     void*    nativeView = nullptr;
     uint32_t modifiers = 0;
 

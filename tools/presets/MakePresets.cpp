@@ -23,7 +23,7 @@ namespace
 
 juce::File scratchFolder;
 
-struct PresetSpec
+struct PresetDescription
 {
     juce::String folder, name;
     std::map<juce::String, float> values;
@@ -64,7 +64,7 @@ bool isSafeFolder (const juce::String& folder)
     return true;
 }
 
-std::vector<PresetSpec> readSpecs (const juce::File& jsonFile)
+std::vector<PresetDescription> readPresetDescriptions (const juce::File& jsonFile)
 {
     juce::var json;
     const auto parsed = juce::JSON::parse (jsonFile.loadFileAsString(), json);
@@ -77,25 +77,25 @@ std::vector<PresetSpec> readSpecs (const juce::File& jsonFile)
     if (list == nullptr || list->isEmpty())
         fail (jsonFile.getFullPathName() + ": no \"presets\" array");
 
-    std::vector<PresetSpec> specs;
+    std::vector<PresetDescription> presets;
     juce::StringArray seen;
 
     for (const auto& item : *list)
     {
-        PresetSpec spec;
-        spec.folder = item.getProperty ("folder", {}).toString();
-        spec.name = item.getProperty ("name", {}).toString();
+        PresetDescription preset;
+        preset.folder = item.getProperty ("folder", {}).toString();
+        preset.name = item.getProperty ("name", {}).toString();
 
-        if (! isSafeFolder (spec.folder))
-            fail ("preset \"" + spec.name + "\": folder \"" + spec.folder + "\" is not below Factory or Artists/<artist>");
+        if (! isSafeFolder (preset.folder))
+            fail ("preset \"" + preset.name + "\": folder \"" + preset.folder + "\" is not below Factory or Artists/<artist>");
 
-        if (spec.name.isEmpty() || spec.name.containsAnyOf ("/\\:") || spec.name.startsWithChar ('.'))
-            fail ("bad preset name \"" + spec.name + "\"");
+        if (preset.name.isEmpty() || preset.name.containsAnyOf ("/\\:") || preset.name.startsWithChar ('.'))
+            fail ("bad preset name \"" + preset.name + "\"");
 
-        const auto key = (spec.folder + "/" + spec.name).toLowerCase();
+        const auto key = (preset.folder + "/" + preset.name).toLowerCase();
 
         if (seen.contains (key))
-            fail ("preset \"" + spec.folder + "/" + spec.name + "\" is listed twice");
+            fail ("preset \"" + preset.folder + "/" + preset.name + "\" is listed twice");
 
         seen.add (key);
 
@@ -106,32 +106,32 @@ std::vector<PresetSpec> readSpecs (const juce::File& jsonFile)
                 const auto& value = property.value;
 
                 if (! (value.isDouble() || value.isInt() || value.isInt64() || value.isBool()))
-                    fail ("preset \"" + spec.name + "\": value of " + property.name.toString() + " is not a number or true/false");
+                    fail ("preset \"" + preset.name + "\": value of " + property.name.toString() + " is not a number or true/false");
 
-                spec.values[property.name.toString()] = value.isBool() ? ((bool) value ? 1.0f : 0.0f) : (float) (double) value;
+                preset.values[property.name.toString()] = value.isBool() ? ((bool) value ? 1.0f : 0.0f) : (float) (double) value;
             }
         }
 
-        specs.push_back (std::move (spec));
+        presets.push_back (std::move (preset));
     }
 
-    return specs;
+    return presets;
 }
 
 /** The chunk of `processor` with every parameter at its default except the named ones. */
-juce::MemoryBlock makeChunk (PluginAudioProcessor& processor, const PresetSpec& spec)
+juce::MemoryBlock makeChunk (PluginAudioProcessor& processor, const PresetDescription& preset)
 {
-    for (const auto& [id, value] : spec.values)
+    for (const auto& [id, value] : preset.values)
     {
         auto& parameter = findParameter (processor, id);
         const auto& range = parameter.getNormalisableRange();
 
         if (value < range.start || value > range.end)
-            fail ("preset \"" + spec.name + "\": " + id + " = " + juce::String (value)
+            fail ("preset \"" + preset.name + "\": " + id + " = " + juce::String (value)
                   + " lies outside " + juce::String (range.start) + " .. " + juce::String (range.end));
 
         if (std::abs (range.snapToLegalValue (value) - value) > 1.0e-4f * juce::jmax (1.0f, std::abs (value)))
-            fail ("preset \"" + spec.name + "\": " + id + " = " + juce::String (value)
+            fail ("preset \"" + preset.name + "\": " + id + " = " + juce::String (value)
                   + " is not a step of " + juce::String (range.interval));
     }
 
@@ -142,8 +142,8 @@ juce::MemoryBlock makeChunk (PluginAudioProcessor& processor, const PresetSpec& 
         if (ranged == nullptr)
             fail ("a parameter of the processor has no ID");
 
-        const auto named = spec.values.find (ranged->getParameterID());
-        const auto normalised = named != spec.values.end() ? ranged->convertTo0to1 (named->second)
+        const auto named = preset.values.find (ranged->getParameterID());
+        const auto normalised = named != preset.values.end() ? ranged->convertTo0to1 (named->second)
                                                            : ranged->getDefaultValue();
         ranged->setValueNotifyingHost (normalised);
     }
@@ -158,12 +158,12 @@ juce::MemoryBlock makeChunk (PluginAudioProcessor& processor, const PresetSpec& 
 }
 
 /** Loads the chunk into another processor and checks that every parameter comes back as asked. */
-void verifyChunk (const juce::MemoryBlock& chunk, const PresetSpec& spec)
+void verifyChunk (const juce::MemoryBlock& chunk, const PresetDescription& preset)
 {
     const auto tree = juce::ValueTree::readFromData (chunk.getData(), chunk.getSize());
 
     if (! tree.hasType ("Parameters") || tree.hasProperty ("path"))
-        fail ("preset \"" + spec.name + "\": chunk is not a clean parameter state");
+        fail ("preset \"" + preset.name + "\": chunk is not a clean parameter state");
 
     PluginAudioProcessor check;
     check.setStateInformation (chunk.getData(), (int) chunk.getSize());
@@ -172,13 +172,13 @@ void verifyChunk (const juce::MemoryBlock& chunk, const PresetSpec& spec)
     {
         auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter);
         const auto id = ranged->getParameterID();
-        const auto named = spec.values.find (id);
-        const auto expected = named != spec.values.end() ? ranged->getNormalisableRange().snapToLegalValue (named->second)
+        const auto named = preset.values.find (id);
+        const auto expected = named != preset.values.end() ? ranged->getNormalisableRange().snapToLegalValue (named->second)
                                                          : ranged->convertFrom0to1 (ranged->getDefaultValue());
         const auto actual = check.parameterState.getRawParameterValue (id)->load();
 
         if (std::abs (actual - expected) > 1.0e-4f * juce::jmax (1.0f, std::abs (expected)))
-            fail ("preset \"" + spec.name + "\": " + id + " reads back as " + juce::String (actual)
+            fail ("preset \"" + preset.name + "\": " + id + " reads back as " + juce::String (actual)
                   + " instead of " + juce::String (expected));
     }
 }
@@ -205,7 +205,7 @@ int main (int argc, char* argv[])
     scratchFolder.createDirectory();
     ::setenv ("DROVANE_FOLDER_ROOT", scratchFolder.getFullPathName().toRawUTF8(), 1);
 
-    const auto specs = readSpecs (jsonFile);
+    const auto presets = readPresetDescriptions (jsonFile);
 
     for (const auto* folder : { "Factory", "Artists" })
         output.getChildFile (folder).deleteRecursively();
@@ -213,12 +213,12 @@ int main (int argc, char* argv[])
     {
         PluginAudioProcessor processor;
 
-        for (const auto& spec : specs)
+        for (const auto& preset : presets)
         {
-            const auto chunk = makeChunk (processor, spec);
-            verifyChunk (chunk, spec);
+            const auto chunk = makeChunk (processor, preset);
+            verifyChunk (chunk, preset);
 
-            const auto file = output.getChildFile (spec.folder).getChildFile (spec.name + ".preset");
+            const auto file = output.getChildFile (preset.folder).getChildFile (preset.name + ".preset");
 
             if (! file.getParentDirectory().createDirectory() || ! file.replaceWithData (chunk.getData(), chunk.getSize())
                 || file.getSize() != (juce::int64) chunk.getSize())

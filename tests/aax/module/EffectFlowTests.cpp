@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "AAX_Enums.h"
-
 #include "PluginHost.h"
 
 using acfhost::ChunkHeader;
@@ -29,9 +27,9 @@ constexpr uint32_t kControlsChunk = 0x656C636Bu;   // 'elck'
 constexpr uint32_t kJuceChunk     = 0x6A756365u;   // 'juce'
 constexpr int32_t  kBypassField   = 3;
 
-constexpr int32_t kInvalidParameterId = -20001;
-constexpr int32_t kNullObject         = -20004;
-constexpr int32_t kIncorrectChunkSize = -20008;
+using acfhost::kAaxIncorrectChunkSize;
+using acfhost::kAaxInvalidParameterId;
+using acfhost::kAaxNullObject;
 
 const std::vector<std::string> kDrovaneParameters
 {
@@ -65,7 +63,7 @@ protected:
     void SetUp() override
     {
         session = std::make_unique<PluginSession> (kModulePath);
-        stereo = session->componentIndexFor (AAX_eStemFormat_Stereo);
+        stereo = session->componentIndexFor (acfhost::stem::kStereo);
     }
 
     void TearDown() override
@@ -106,7 +104,7 @@ TEST_F (AAXEffect, TheHostSeesDrovanesParametersAndTheBypass)
 
     // The base answers the step count: an unknown identifier is an error, not 0 steps.
     int32_t steps = -5;
-    EXPECT_EQ (p.GetParameterStepCount ("NO_SUCH_PARAMETER", &steps), kInvalidParameterId);
+    EXPECT_EQ (p.GetParameterStepCount ("NO_SUCH_PARAMETER", &steps), kAaxInvalidParameterId);
     EXPECT_EQ (steps, -5);
     EXPECT_EQ (p.GetParameterStepCount ("POWER", &steps), 0);
     EXPECT_EQ (steps, 2);
@@ -203,7 +201,7 @@ TEST_F (AAXEffect, TheControlsChunkHoldsEveryParameterButTheBypass)
     EXPECT_EQ (second, kJuceChunk);
 
     std::vector<uint8_t> early (1024, 0);
-    EXPECT_EQ (p.GetChunk (kControlsChunk, reinterpret_cast<ChunkHeader*> (early.data())), kIncorrectChunkSize);
+    EXPECT_EQ (p.GetChunk (kControlsChunk, reinterpret_cast<ChunkHeader*> (early.data())), kAaxIncorrectChunkSize);
 
     ASSERT_EQ (source->hostApply ("Q_TOP", 0.3), 0);
     ASSERT_EQ (source->hostApply ("POWER", 0.0), 0);
@@ -494,7 +492,7 @@ TEST_F (AAXEffect, TheEditorGoesIntoAHostWindowOfTheNativeType)
         GTEST_SKIP() << "no X display";
 
     auto instance = instantiate();
-    auto gui = instance->createGui (session->effect().procedure (1));
+    auto gui = instance->createGui (session->effect().procedure (acfhost::kProcedureEffectGUI));
     ASSERT_EQ (gui->initializeResult(), 0);
 
     int32_t sizeResult = -1;
@@ -544,12 +542,12 @@ TEST_F (AAXEffect, AttachingRefreshesEachParameterOnce)
     // every parameter when a container arrives.
     acfhost::HostContext context;
     context.answer (acfhost::Id::EffectParameters, counting);
-    auto gui = std::make_unique<acfhost::Gui> (session->effect().procedure (1), context);
+    auto gui = std::make_unique<acfhost::Gui> (session->effect().procedure (acfhost::kProcedureEffectGUI), context);
     ASSERT_EQ (gui->initializeResult(), 0);
 
     int32_t result = 0;
     gui->viewSize (&result);
-    EXPECT_EQ (result, kNullObject) << "no editor without the effect itself";
+    EXPECT_EQ (result, kAaxNullObject) << "no editor without the effect itself";
 
     acfhost::ViewContainer container;
     container.type = 0;

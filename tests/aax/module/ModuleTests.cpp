@@ -10,8 +10,6 @@
 
 #include <unistd.h>
 
-#include "AAX_Enums.h"
-
 #include "HostContext.h"
 #include "Module.h"
 
@@ -19,6 +17,11 @@ using acfhost::HostContext;
 using acfhost::Id;
 using acfhost::Module;
 using acfhost::Unknown;
+using acfhost::kNoInterface;
+using acfhost::kUnexpected;
+
+namespace property = acfhost::property;
+namespace stem = acfhost::stem;
 
 namespace
 {
@@ -46,9 +49,6 @@ private:
 };
 
 [[maybe_unused]] auto* const folderRoot = ::testing::AddGlobalTestEnvironment (new TemporaryFolderRoot());
-
-constexpr int32_t kNoInterface = static_cast<int32_t> (0x80000004u);
-constexpr int32_t kUnexpected  = static_cast<int32_t> (0x8000FFFFu);
 
 std::vector<std::pair<int32_t, std::string>> tracesOf (const HostContext& host)
 {
@@ -139,7 +139,7 @@ TEST_F (AAXModule, EntryPointsThatNeedNoHost)
     EXPECT_EQ (component, nullptr);
 
     void* factory = &version;
-    EXPECT_EQ (module->getClassFactory (host.asHostContext(), nullptr, nullptr, &factory), -20009);
+    EXPECT_EQ (module->getClassFactory (host.asHostContext(), nullptr, nullptr, &factory), acfhost::kAaxUnimplemented);
     EXPECT_EQ (factory, nullptr);
 }
 
@@ -198,8 +198,8 @@ TEST_F (AAXModule, OneComponentPerChannelLayoutWithItsFieldsAndProperties)
 
     const Expected expected[] =
     {
-        { "mono",   AAX_eStemFormat_Mono,   0x6a636262, 0x6a796262 },
-        { "stereo", AAX_eStemFormat_Stereo, 0x6a636363, 0x6a796363 },
+        { "mono",   stem::kMono,   0x6a636262, 0x6a796262 },
+        { "stereo", stem::kStereo, 0x6a636363, 0x6a796363 },
     };
 
     const auto& components = registeredEffect().components;
@@ -246,14 +246,14 @@ TEST_F (AAXModule, OneComponentPerChannelLayoutWithItsFieldsAndProperties)
 
         const std::map<int32_t, int32_t> properties
         {
-            { AAX_eProperty_ManufacturerID,              0x4d727774 },   // 'Mrwt'
-            { AAX_eProperty_ProductID,                   0x4472766e },   // 'Drvn'
-            { AAX_eProperty_PlugInID_Native,             e.nativeId },
-            { AAX_eProperty_PlugInID_AudioSuite,         e.audioSuiteId },
-            { AAX_eProperty_InputStemFormat,             e.stemFormat },
-            { AAX_eProperty_OutputStemFormat,            e.stemFormat },
-            { AAX_eProperty_CanBypass,                   1 },
-            { AAX_eProperty_Constraint_MultiMonoSupport, 1 },
+            { property::kManufacturerId,       0x4d727774 },   // 'Mrwt'
+            { property::kProductId,            0x4472766e },   // 'Drvn'
+            { property::kPlugInIdNative,       e.nativeId },
+            { property::kPlugInIdAudioSuite,   e.audioSuiteId },
+            { property::kInputStemFormat,      e.stemFormat },
+            { property::kOutputStemFormat,     e.stemFormat },
+            { property::kCanBypass,            1 },
+            { property::kMultiMonoSupport,     1 },
         };
         EXPECT_EQ (proc.properties->values, properties) << e.layout;
         EXPECT_TRUE (proc.properties->pointers.empty()) << e.layout;
@@ -289,8 +289,8 @@ TEST_F (AAXModule, TheHostsChannelFormatSupportDecidesTheComponents)
 
     const Case cases[] =
     {
-        { "mono supported",     AAX_eSupportLevel_Supported, { AAX_eStemFormat_Mono, AAX_eStemFormat_Stereo } },
-        { "mono not supported", 1,                           { AAX_eStemFormat_Stereo } },
+        { "mono supported",     acfhost::kSupportLevelSupported, { stem::kMono, stem::kStereo } },
+        { "mono not supported", 1,                               { stem::kStereo } },
     };
 
     startUp();
@@ -300,9 +300,9 @@ TEST_F (AAXModule, TheHostsChannelFormatSupportDecidesTheComponents)
         HostContext described;
         described.offerDescriptionHost (true, false);
         auto& feature = described.description.stemFormats;
-        feature.supportLevel = AAX_eSupportLevel_ByProperty;
-        feature.properties.values[AAX_eStemFormat_Mono] = c.monoSupport;
-        feature.properties.values[AAX_eStemFormat_Stereo] = AAX_eSupportLevel_Supported;
+        feature.supportLevel = acfhost::kSupportLevelByProperty;
+        feature.properties.values[stem::kMono] = c.monoSupport;
+        feature.properties.values[stem::kStereo] = acfhost::kSupportLevelSupported;
 
         ASSERT_EQ (registerWith (described), 0) << c.name;
         EXPECT_EQ (described.description.askedFeatures,
@@ -311,7 +311,7 @@ TEST_F (AAXModule, TheHostsChannelFormatSupportDecidesTheComponents)
         std::vector<int32_t> formats;
 
         for (const auto* component : described.factory.effectDescriptors.at (0)->components)
-            formats.push_back (component->nativeProcs.at (0).properties->values.at (AAX_eProperty_OutputStemFormat));
+            formats.push_back (component->nativeProcs.at (0).properties->values.at (property::kOutputStemFormat));
 
         EXPECT_EQ (formats, c.expectedFormats) << c.name;
         EXPECT_EQ (described.refCount(), 0u) << c.name;
@@ -325,7 +325,7 @@ TEST_F (AAXModule, AFactoryHandingOutNullFailsRegistrationWithATrace)
     host.setFactoryMode (HostContext::FactoryMode::nullWithSuccess);
 
     Unknown* definition = nullptr;
-    EXPECT_EQ (module->registerPlugin (host.asHostContext(), &definition), -20042);
+    EXPECT_EQ (module->registerPlugin (host.asHostContext(), &definition), acfhost::kAaxUnknownException);
     EXPECT_EQ (definition, nullptr);
 
     EXPECT_EQ (tracesOf (services), (std::vector<std::pair<int32_t, std::string>> { { 0x08000000, "AAXRegisterPlugin exception caught: unknown" } }));
@@ -341,7 +341,7 @@ TEST_F (AAXModule, StartupWithAFactoryHandingOutNullFailsAndLeavesNoServices)
 
     // Registration fails the same way, and its trace has nowhere to go.
     Unknown* definition = nullptr;
-    EXPECT_EQ (module->registerPlugin (host.asHostContext(), &definition), -20042);
+    EXPECT_EQ (module->registerPlugin (host.asHostContext(), &definition), acfhost::kAaxUnknownException);
     EXPECT_TRUE (host.services.calls.empty());
     EXPECT_TRUE (host.factory.creations.empty());
 }
@@ -352,7 +352,7 @@ TEST_F (AAXModule, TheHostsObjectsAnswerTheirInterfacesAndCountUntilReleased)
     startUp();
     ASSERT_EQ (registerWith (host), 0);
 
-    Unknown* parameters = acfhost::callCreateProcedure (registeredEffect().procedure (0));
+    Unknown* parameters = acfhost::callCreateProcedure (registeredEffect().procedure (acfhost::kProcedureEffectParameters));
     ASSERT_NE (parameters, nullptr);
     EXPECT_EQ (module->canUnloadNow(), 1);
 
@@ -373,7 +373,7 @@ TEST_F (AAXModule, TheHostsObjectsAnswerTheirInterfacesAndCountUntilReleased)
     EXPECT_EQ (query (parameters, Id::EffectGUI, &result), nullptr);
     EXPECT_EQ (result, kNoInterface);
 
-    Unknown* gui = acfhost::callCreateProcedure (registeredEffect().procedure (1));
+    Unknown* gui = acfhost::callCreateProcedure (registeredEffect().procedure (acfhost::kProcedureEffectGUI));
     ASSERT_NE (gui, nullptr);
     EXPECT_EQ (module->canUnloadNow(), 2);
     EXPECT_EQ (query (gui, Id::EffectGUI), static_cast<void*> (gui));
