@@ -13,9 +13,27 @@ build="$root/build/release"
 export CCACHE_BASEDIR="$root"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 
+# Prints the first path that find's arguments match; stops the set-up, saying what is missing,
+# when the build did not make it.
+built() {
+    local what="$1"
+    shift
+    local found
+    found="$(find "$@" -print -quit 2>/dev/null || true)"
+    if [ -z "$found" ]; then
+        echo "setup.sh: $what was not built: nothing in $1 matches (find $*). Look for the error in the build output above." >&2
+        exit 1
+    fi
+    printf '%s\n' "$found"
+}
+
 echo "== Building =="
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDROVANE_BUILD_TESTS=OFF -DDROVANE_BUILD_BENCH=OFF
 cmake --build "$build" -j "${DROVANE_JOBS:-$(nproc)}"
+
+# Everything the steps below need, found before anything is installed.
+vst3_source="$(built "the VST3 edition (Drovane.vst3)" "$build" -type d -name Drovane.vst3 -path '*VST3*')"
+render="$(built "the render tool (drovane-render)" "$build" -type f -name drovane-render -perm -u+x)"
 
 # The person who will run the plug-in (the one who called sudo, if any).
 user="${SUDO_USER:-$(id -un)}"
@@ -24,7 +42,6 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 echo "== Installing =="
-vst3_source="$(find "$build" -type d -name Drovane.vst3 -path '*VST3*' | head -n 1)"
 vst3_target="$home/.vst3"
 mkdir -p "$vst3_target"
 rm -rf "$vst3_target/Drovane.vst3"
@@ -58,7 +75,6 @@ echo "Presets:       $data/Presets"
 
 echo "== Rendering a test signal through the installed plug-in =="
 mkdir -p "$root/out"
-render="$(find "$build" -type f -name drovane-render -perm -u+x | head -n 1)"
 "$render" "$vst3_target/Drovane.vst3" "$root/out/drovane-demo.wav" 4
 "$render" "$vst3_target/Drovane.vst3" "$root/out/drovane-demo-destroy.wav" 4 --destroy
 echo "Listen: $root/out/drovane-demo.wav and $root/out/drovane-demo-destroy.wav"

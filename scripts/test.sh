@@ -59,19 +59,39 @@ fuzz_stage() {
         -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined" \
         -DDROVANE_BUILD_TESTS=ON -DDROVANE_BUILD_BENCH=OFF -DDROVANE_BUILD_FUZZERS=ON
     cmake --build "$root/build/fuzz" -j "$jobs" --target drovane_fuzzers
+    # Each fuzzer runs in a scratch folder of its own (corpus copy, plug-in folders, output). A
+    # fuzzer that fails shows its whole report and leaves the folder, with the input that made it
+    # fail, for a rerun: "<fuzzer> <folder>/crash-...".
     local seconds="${DROVANE_FUZZ_SECONDS:-60}"
+    local failed=()
     for fuzzer in "$root"/build/fuzz/tests/fuzz/fuzz_*; do
         [ -x "$fuzzer" ] || continue
         local name corpus work
         name="$(basename "$fuzzer")"
         corpus="$root/tests/fuzz/corpus/${name#fuzz_}"
-        work="$(mktemp -d)"
-        [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
-        echo "-- $name for ${seconds}s"
-        DROVANE_FOLDER_ROOT="$work/folders" LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp" \
-            "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 "$work" 2>&1 | tail -n 12
-        rm -rf "$work"
+        work="$(mktemp -d "${TMPDIR:-/tmp}/drovane-$name.XXXXXX")"
+        mkdir "$work/corpus"
+        if [ -d "$corpus" ]; then cp -r "$corpus"/. "$work/corpus"/; fi
+        echo "-- $name for ${seconds}s in $work"
+        if DROVANE_FOLDER_ROOT="$work/folders" \
+           LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp" \
+           UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+           "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+               -artifact_prefix="$work/" "$work/corpus" > "$work/output.txt" 2>&1; then
+            grep -E '^#[0-9]+[[:space:]]+DONE|^Done |^stat::' "$work/output.txt" || tail -n 12 "$work/output.txt"
+            rm -rf "$work"
+        else
+            cat "$work/output.txt"
+            echo "!! $name failed. Its report is above and in $work/output.txt; the input that made it fail:"
+            find "$work" -maxdepth 1 -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) -print
+            echo "!! The scratch folder $work is kept."
+            failed+=("$name")
+        fi
     done
+    if [ "${#failed[@]}" -gt 0 ]; then
+        echo "Fuzzers that failed: ${failed[*]}" >&2
+        exit 1
+    fi
 }
 
 tsan_stage() {

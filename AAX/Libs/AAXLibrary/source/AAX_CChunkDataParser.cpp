@@ -190,7 +190,9 @@ AAX_Result AAX_CChunkDataParser::GetChunkData (AAX_SPlugInChunk* oChunk) const
                     break;
             }
 
-            if (position + 2 + nameLength + 1 + valueLength > size)
+            // The value starts after the padding that follows the name, so the padding counts:
+            // a loaded list holding an entry without a type is longer than its reported size.
+            if (roundUpTo4 (position + 2 + nameLength + 1) + valueLength > size)
                 throw std::out_of_range ("aborting: chunk data will overflow buffer");
 
             if (const char* const prefix = typePrefix (entry.mDataType))

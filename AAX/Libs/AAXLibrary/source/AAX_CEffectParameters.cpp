@@ -34,12 +34,20 @@ namespace
         return &ioParser.GetEntries()[static_cast<size_t> (index)];
     }
 
+    // A double entry that is not a number counts as absent: a damaged chunk must not hand the
+    // parameter a value no taper can constrain.
     bool EntryDouble (const AAX_CChunkDataValue* iEntry, double* oValue)
     {
         if (iEntry == nullptr || iEntry->mDataType != AAX_CChunkDataValue::kDouble)
             return false;
 
-        std::memcpy (oValue, &iEntry->mValue, sizeof (double));
+        double value = 0.0;
+        std::memcpy (&value, &iEntry->mValue, sizeof (double));
+
+        if (std::isnan (value))
+            return false;
+
+        *oValue = value;
         return true;
     }
 
