@@ -15,7 +15,7 @@
 #include "ChunkDataParserRoute.h"
 #include "FuzzSupport.h"
 
-#include "AAX_Enums.h"
+#include "HostValues.h"
 #include "PluginHost.h"
 
 #include <cmath>
@@ -53,7 +53,7 @@ struct Fixture
         root = drovane::fuzz::useScratchFolderRoot ("fuzz-aax-chunk-");
 
         session = std::make_unique<acfhost::PluginSession> (DROVANE_AAX_MODULE);
-        instance = session->instantiate (session->componentIndexFor (AAX_eStemFormat_Stereo));
+        instance = session->instantiate (session->componentIndexFor (acfhost::stem::kStereo));
 
         if (instance->initializeResult() != 0)
             failure ("the effect did not initialise");
