@@ -42,7 +42,9 @@ public:
     AAX_Result HostSlot22 (void** oValue) override;                                              // v2 op 22, -20009 and *oValue = null
     AAX_Result HostSlot23() override;                                                            // v2 op 23, -20009
     AAX_Result HostSlot24() override;                                                            // v3 op 24, -20009
-    AAX_Result GetIsAudioSuite (AAX_CBoolean* oIsAudioSuite) override;                           // v3 op 25, -20009 and *oIsAudioSuite = 0
+    // v3 op 25, -20009. The host fills a zeroed 1 KiB buffer, never the caller's variable;
+    // *oIsAudioSuite receives its first byte (0 without version 3).
+    AAX_Result GetIsAudioSuite (AAX_CBoolean* oIsAudioSuite) override;
 
     AAX_IPageTable* CreatePageTableCopy3 (uint32_t iValue1, uint32_t iValue2, uint32_t iValue3,
                                           uint32_t iValue4, uint32_t iValue5) override;          // v4 op 3, null
@@ -59,9 +61,6 @@ public:
     AAX_IACFPageTable_V2* NewHostPageTableObject() const;
 
 private:
-    // The wrapper a page-table copy returns once the host answered its call.
-    static AAX_IPageTable* WrapFilledPageTable (AAX_Result iResult, AAX_IACFPageTable_V2* iPageTable);
-
     AAX_IACFController*    mIController   = nullptr;
     AAX_IACFController_V2* mIControllerV2 = nullptr;
     AAX_IACFController_V3* mIControllerV3 = nullptr;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -214,6 +215,40 @@ TEST (Controller, MissingVersionsClearTheOutValuesCallersReadUnchecked)
     EXPECT_EQ (controller.HostSlot22 (nullptr), AAX_ERROR_UNIMPLEMENTED);
     EXPECT_EQ (controller.GetIsAudioSuite (nullptr), AAX_ERROR_UNIMPLEMENTED);
     EXPECT_EQ (calls (host.controller), 0);
+}
+
+// The host fills a record of its own on the AudioSuite query, of which the flag is only the
+// first byte. However much of it the host writes, the caller's one-byte variable receives that
+// byte and the memory around it stays as it was.
+TEST (Controller, AHostFillingALongAudioSuiteRecordWritesOnlyTheFlag)
+{
+    for (const size_t recordSize : { size_t { 1 }, size_t { 64 }, size_t { 256 }, size_t { 1024 } })
+    {
+        for (const uint8_t hostFlag : { uint8_t { 0 }, uint8_t { 1 } })
+        {
+            ControllerHost host;
+            host.controller.audioSuite = hostFlag;
+            host.controller.audioSuiteRecordSize = recordSize;
+            AAX_VController controller (contextOf (host.context));
+
+            // Guards wider than any record the host fills: an overrun lands in them.
+            struct
+            {
+                uint8_t      before[64];
+                AAX_CBoolean flag;
+                uint8_t      after[2048];
+            } guarded;
+
+            std::memset (&guarded, 0x5A, sizeof (guarded));
+
+            EXPECT_EQ (controller.GetIsAudioSuite (&guarded.flag), AAX_SUCCESS) << recordSize;
+            EXPECT_EQ (guarded.flag, hostFlag) << recordSize;
+
+            const auto untouched = [] (uint8_t byte) { return byte == 0x5A; };
+            EXPECT_TRUE (std::all_of (std::begin (guarded.before), std::end (guarded.before), untouched)) << recordSize;
+            EXPECT_TRUE (std::all_of (std::begin (guarded.after), std::end (guarded.after), untouched)) << recordSize;
+        }
+    }
 }
 
 TEST (Controller, HoldsOneReferencePerVersionAndTheFactoryUntilDestroyed)

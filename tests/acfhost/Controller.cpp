@@ -1,5 +1,7 @@
 #include "Controller.h"
 
+#include <algorithm>
+
 namespace acfhost
 {
 namespace
@@ -174,7 +176,10 @@ int32_t Controller::Op24() { return called (24); }
 int32_t Controller::GetIsAudioSuite (uint8_t* flag)
 {
     if (flag != nullptr)
+    {
         *flag = audioSuite;
+        std::fill (flag + 1, flag + std::max<size_t> (audioSuiteRecordSize, 1), uint8_t { 0xA5 });
+    }
 
     return called (25);
 }

@@ -132,7 +132,8 @@ public:
     float    sampleRate = 48000.0f;
     int32_t  inputStemFormat;              // stereo
     int32_t  outputStemFormat;             // stereo
-    uint8_t  audioSuite = 0;               // the one byte operation 25 writes
+    uint8_t  audioSuite = 0;               // the first byte of the record operation 25 fills
+    size_t   audioSuiteRecordSize = 1;     // bytes it fills: the flag, then 0xA5 up to this size
     void*    op22Value = nullptr;
 
     std::array<int32_t, 26> results {};    // by host operation (3 to 25)

@@ -1,10 +1,12 @@
-// AAX_CEffectParameters: parameters, chunks, packets and host wrappers of an effect. Its
-// interface queries live in AAX_ObjectInterfaces.cpp.
+// AAX_CEffectParameters: initialisation, host wrappers, chunks and packets of an effect. Its
+// parameter operations live in AAX_ParameterOperations.cpp, its interface queries in
+// AAX_ObjectInterfaces.cpp.
 #include "AAX_CEffectParameters.h"
 
 #include <cmath>
 #include <cstring>
-#include <limits>
+#include <set>
+#include <string>
 
 #include "AAX_Assert.h"
 #include "AAX_IAutomationDelegate.h"
@@ -21,43 +23,111 @@ namespace
     constexpr int32_t kBuildParameterCheckLine    = 815;
 
     constexpr AAX_CTypeID kPreviewNotification = 0x41535076u;   // 'ASPv'
-    constexpr size_t      kLongestShortName    = 255;           // bytes of a name searched for short forms
 
-    // An entry of the loaded chunk, or null when the name is absent.
-    const AAX_CChunkDataValue* FindEntry (AAX_CChunkDataParser& ioParser, AAX_CParamID iParameterID)
+    // A parameter's value as the controls chunk treats it: the first value question the
+    // parameter answers, asked in the order float, int32, bool, double, text.
+    struct ChunkValue
     {
+        enum Kind { kNone, kFloat, kInt32, kBool, kDouble, kText };
+
+        Kind        kind = kNone;
+        float       asFloat = 0.0f;
+        int32_t     asInt32 = 0;
+        bool        asBool = false;
+        double      asDouble = 0.0;
+        AAX_CString asText;
+    };
+
+    ChunkValue ReadChunkValue (const AAX_IParameter& iParameter)
+    {
+        ChunkValue value;
+
+        if (iParameter.ReadFloat (&value.asFloat))          value.kind = ChunkValue::kFloat;
+        else if (iParameter.ReadInt32 (&value.asInt32))     value.kind = ChunkValue::kInt32;
+        else if (iParameter.ReadBool (&value.asBool))       value.kind = ChunkValue::kBool;
+        else if (iParameter.ReadDouble (&value.asDouble))   value.kind = ChunkValue::kDouble;
+        else if (iParameter.ReadText (&value.asText))       value.kind = ChunkValue::kText;
+
+        return value;
+    }
+
+    // The loaded chunk's entry for a parameter, as the value of the kind the parameter reads:
+    // floats and doubles from a double entry, int32 values and flags from an int32 entry, texts
+    // from a string entry. kNone when there is no such entry.
+    ChunkValue FindSavedValue (AAX_CChunkDataParser& ioParser, AAX_CParamID iParameterID, ChunkValue::Kind iKind)
+    {
+        ChunkValue saved;
+
+        if (iKind == ChunkValue::kNone)
+            return saved;
+
+        if (iKind == ChunkValue::kText)
+        {
+            if (ioParser.FindString (iParameterID, &saved.asText))
+                saved.kind = iKind;
+
+            return saved;
+        }
+
         const int32_t index = ioParser.FindIndex (AAX_CString (iParameterID));
 
         if (index < 0)
-            return nullptr;
+            return saved;
 
-        return &ioParser.GetEntries()[static_cast<size_t> (index)];
+        const AAX_CChunkDataValue& entry = ioParser.GetEntries()[static_cast<size_t> (index)];
+        const bool wantsDouble = iKind == ChunkValue::kFloat || iKind == ChunkValue::kDouble;
+
+        if (entry.mDataType != (wantsDouble ? AAX_CChunkDataValue::kDouble : AAX_CChunkDataValue::kInt32))
+            return saved;
+
+        saved.kind = iKind;
+
+        if (wantsDouble)
+        {
+            std::memcpy (&saved.asDouble, &entry.mValue, sizeof (double));
+
+            // A value that is not a number counts as absent: a damaged chunk must not hand the
+            // parameter a value no taper can constrain.
+            if (std::isnan (saved.asDouble))
+                return ChunkValue {};
+
+            saved.asFloat = static_cast<float> (saved.asDouble);
+        }
+        else
+        {
+            saved.asInt32 = static_cast<int32_t> (static_cast<uint32_t> (entry.mValue & 0xFFFFFFFFu));
+            saved.asBool  = saved.asInt32 != 0;
+        }
+
+        return saved;
     }
 
-    // A double entry that is not a number counts as absent: a damaged chunk must not hand the
-    // parameter a value no taper can constrain.
-    bool EntryDouble (const AAX_CChunkDataValue* iEntry, double* oValue)
+    constexpr int32_t kSkipSilently = 0;
+
+    // Calls iVisit (parameter, identifier) for the first iCount positions of the registry, in
+    // order, leaving out excluded identifiers, until iVisit returns false. An empty position is
+    // reported as a failed check at iEmptyCheckLine, or skipped silently with kSkipSilently.
+    template <class Visit>
+    void ForEachChunkedParameter (const AAX_CParameterRegistry& iRegistry, const std::set<std::string>& iExcluded,
+                                  int32_t iCount, int32_t iEmptyCheckLine, Visit&& iVisit)
     {
-        if (iEntry == nullptr || iEntry->mDataType != AAX_CChunkDataValue::kDouble)
-            return false;
+        for (int32_t i = 0; i < iCount; ++i)
+        {
+            AAX_IParameter* const parameter = iRegistry.GetParameter (i);
 
-        double value = 0.0;
-        std::memcpy (&value, &iEntry->mValue, sizeof (double));
+            if (parameter == nullptr)
+            {
+                if (iEmptyCheckLine != kSkipSilently)
+                    ReportAssertion (__FILE__, iEmptyCheckLine, "NULL != parameter");
 
-        if (std::isnan (value))
-            return false;
+                continue;
+            }
 
-        *oValue = value;
-        return true;
-    }
+            const AAX_CParamID id = parameter->GetIdentifier();
 
-    bool EntryInt32 (const AAX_CChunkDataValue* iEntry, int32_t* oValue)
-    {
-        if (iEntry == nullptr || iEntry->mDataType != AAX_CChunkDataValue::kInt32)
-            return false;
-
-        *oValue = static_cast<int32_t> (static_cast<uint32_t> (iEntry->mValue & 0xFFFFFFFFu));
-        return true;
+            if (iExcluded.count (id) == 0 && ! iVisit (*parameter, id))
+                return;
+        }
     }
 }
 
@@ -157,386 +227,7 @@ AAX_Result AAX_CEffectParameters::NotificationReceived (AAX_CTypeID iNotificatio
 }
 
 //==============================================================================
-// Parameter queries.
-
-AAX_Result AAX_CEffectParameters::GetParameterCount (int32_t* oNumControls) const
-{
-    if (oNumControls == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-
-    *oNumControls = mParameterManager.NumParameters();
-    return AAX_SUCCESS;
-}
-
-AAX_Result AAX_CEffectParameters::GetBypassParameterId (AAX_IString* oIdentifier) const
-{
-    if (oIdentifier == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-
-    oIdentifier->Set (mParameterManager.GetParameterByID (cDefaultMasterBypassID) != nullptr ? cDefaultMasterBypassID : "");
-    return AAX_SUCCESS;
-}
-
-AAX_Result AAX_CEffectParameters::IsParameterAutomatable (AAX_CParamID iParameterID, AAX_CBoolean* oAutomatable) const
-{
-    if (oAutomatable == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-
-    *oAutomatable = 0;
-    const AAX_IParameter* parameter = mParameterManager.GetParameterByID (iParameterID);
-
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-
-    *oAutomatable = parameter->IsAutomatable() ? 1 : 0;
-    return AAX_SUCCESS;
-}
-
-AAX_Result AAX_CEffectParameters::GetParameterNumberOfSteps (AAX_CParamID iParameterID, int32_t* oNumSteps) const
-{
-    const AAX_IParameter* parameter = mParameterManager.GetParameterByID (iParameterID);
-
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-
-    if (oNumSteps == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-
-    const uint32_t steps = parameter->GetNumberOfSteps();
-
-    if (steps > static_cast<uint32_t> (std::numeric_limits<int32_t>::max()))
-        return AAX_ERROR_SIGNED_INT_OVERFLOW;
-
-    *oNumSteps = static_cast<int32_t> (steps);
-    return AAX_SUCCESS;
-}
-
-AAX_Result AAX_CEffectParameters::GetParameterName (AAX_CParamID iParameterID, AAX_IString* oName) const
-{
-    if (oName == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-
-    if (const AAX_IParameter* parameter = mParameterManager.GetParameterByID (iParameterID))
-        oName->AssignString (parameter->Name());
-    else
-        oName->AssignChars ("");
-
-    return AAX_SUCCESS;
-}
-
-AAX_Result AAX_CEffectParameters::GetParameterNameOfLength (AAX_CParamID iParameterID, AAX_IString* oName,
-                                                            int32_t iNameLength) const
-{
-    if (oName == nullptr)
-        return AAX_ERROR_INVALID_STRING_CONVERSION;
-
-    const AAX_IParameter* parameter = mParameterManager.GetParameterByID (iParameterID);
-
-    if (parameter == nullptr)
-    {
-        oName->Set ("");
-        return AAX_SUCCESS;
-    }
-
-    const AAX_CString& name = parameter->GetNameForLength (iNameLength);
-    const std::string  whole (name.Get(), name.Length());
-    const std::string  searched = whole.substr (0, kLongestShortName);
-
-    // The name's lines are its alternative forms: the longest one that fits wins, the first
-    // of equal length.
-    size_t best = 0;
-    bool   anyLine = false;
-    size_t start = 0;
-
-    while (start < searched.size())
-    {
-        const size_t newline = searched.find ('\n', start);
-        const size_t end = newline == std::string::npos ? searched.size() : newline;
-        const size_t length = end - start;
-        anyLine = true;
-
-        if (length > best && static_cast<int64_t> (length) <= static_cast<int64_t> (iNameLength))
-        {
-            oName->Set (searched.substr (start, length).c_str());
-            best = length;
-        }
-
-        if (newline == std::string::npos)
-            break;
-
-        start = newline + 1;
-    }
-
-    if (best > 0 || ! anyLine)
-        return AAX_SUCCESS;
-
-    if (iNameLength < 1)
-        oName->Set ("");
-    else
-        oName->Set (whole.substr (0, static_cast<size_t> (iNameLength)).c_str());
-
-    return AAX_SUCCESS;
-}
-
-AAX_Result AAX_CEffectParameters::GetParameterDefaultNormalizedValue (AAX_CParamID iParameterID, double* oValue) const
-{
-    const AAX_IParameter* parameter = mParameterManager.GetParameterByID (iParameterID);
-
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-
-    if (oValue == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-
-    *oValue = parameter->GetNormalizedDefaultValue();
-    return AAX_SUCCESS;
-}
-
-AAX_Result AAX_CEffectParameters::SetParameterDefaultNormalized (AAX_CParamID iParameterID, double iValue)
-{
-    AAX_IParameter* parameter = mParameterManager.GetParameterByID (iParameterID);
-
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-
-    parameter->SetNormalizedDefaultValue (iValue);
-    return AAX_SUCCESS;
-}
-
-AAX_Result AAX_CEffectParameters::GetParameterControlType (AAX_CParamID iParameterID, int32_t* oControlType) const
-{
-    const AAX_IParameter* parameter = mParameterManager.GetParameterByID (iParameterID);
-
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-
-    if (oControlType == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-
-    *oControlType = static_cast<int32_t> (parameter->GetType());
-    return AAX_SUCCESS;
-}
-
-AAX_Result AAX_CEffectParameters::GetParameterOrientation (AAX_CParamID iParameterID, AAX_EParameterOrientation* oOrientation) const
-{
-    const AAX_IParameter* parameter = mParameterManager.GetParameterByID (iParameterID);
-
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-
-    if (oOrientation == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-
-    *oOrientation = parameter->GetOrientation();
-    return AAX_SUCCESS;
-}
-
-AAX_Result AAX_CEffectParameters::FindParameter (AAX_CParamID iParameterID, AAX_IParameter** oParameter) const
-{
-    if (oParameter == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-
-    *oParameter = mParameterManager.GetParameterByID (iParameterID);
-    return *oParameter != nullptr ? AAX_SUCCESS : AAX_ERROR_INVALID_PARAMETER_ID;
-}
-
-AAX_Result AAX_CEffectParameters::GetParameterIndex (AAX_CParamID iParameterID, int32_t* oControlIndex) const
-{
-    if (oControlIndex == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-
-    *oControlIndex = mParameterManager.IndexOfId (iParameterID);
-    return *oControlIndex < 0 ? AAX_ERROR_INVALID_PARAMETER_ID : AAX_SUCCESS;
-}
-
-AAX_Result AAX_CEffectParameters::GetParameterIdAtIndex (int32_t iControlIndex, AAX_IString* oParameterID) const
-{
-    if (oParameterID == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-
-    if (const AAX_IParameter* parameter = mParameterManager.GetParameter (iControlIndex))
-    {
-        oParameterID->AssignChars (parameter->GetIdentifier());
-        return AAX_SUCCESS;
-    }
-
-    oParameterID->AssignChars ("");
-    return AAX_ERROR_INVALID_PARAMETER_ID;
-}
-
-AAX_Result AAX_CEffectParameters::GetParameterValueDetail (AAX_CParamID, int32_t, int32_t* oValue) const
-{
-    if (oValue != nullptr)
-        *oValue = 0;
-
-    return AAX_ERROR_UNIMPLEMENTED;
-}
-
-AAX_Result AAX_CEffectParameters::GetParameterValueFromString (AAX_CParamID iParameterID, double* oValue,
-                                                               const AAX_IString& iValueString) const
-{
-    const AAX_IParameter* parameter = mParameterManager.GetParameterByID (iParameterID);
-
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-
-    if (oValue == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-
-    const AAX_CString text (iValueString.Get());
-    double value = 0.0;
-
-    if (! parameter->NormalizedFromText (text, &value))
-        return AAX_ERROR_INVALID_STRING_CONVERSION;
-
-    *oValue = value;
-    return AAX_SUCCESS;
-}
-
-AAX_Result AAX_CEffectParameters::GetParameterStringFromValue (AAX_CParamID iParameterID, double iValue,
-                                                               AAX_IString* oValueString, int32_t iMaxLength) const
-{
-    const AAX_IParameter* parameter = mParameterManager.GetParameterByID (iParameterID);
-
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-
-    AAX_CString text;
-
-    if (oValueString == nullptr || ! parameter->TextFromNormalizedLimited (iValue, iMaxLength, &text))
-        return AAX_ERROR_INVALID_STRING_CONVERSION;
-
-    oValueString->AssignString (text);
-    return AAX_SUCCESS;
-}
-
-AAX_Result AAX_CEffectParameters::GetParameterValueText (AAX_CParamID iParameterID, AAX_IString* oValueString,
-                                                         int32_t iMaxLength) const
-{
-    const AAX_IParameter* parameter = mParameterManager.GetParameterByID (iParameterID);
-
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-
-    if (oValueString == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-
-    AAX_CString text;
-    parameter->GetValueTextLimited (iMaxLength, &text);
-    oValueString->AssignString (text);
-    return AAX_SUCCESS;
-}
-
-//==============================================================================
-// Parameter values.
-
-AAX_Result AAX_CEffectParameters::GetParameterNormalizedValue (AAX_CParamID iParameterID, double* oValuePtr) const
-{
-    const AAX_IParameter* parameter = mParameterManager.GetParameterByID (iParameterID);
-
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-
-    if (oValuePtr == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-
-    *oValuePtr = parameter->GetNormalized();
-    return AAX_SUCCESS;
-}
-
-AAX_Result AAX_CEffectParameters::SetParameterNormalizedValue (AAX_CParamID iParameterID, double iValue)
-{
-    AAX_IParameter* parameter = mParameterManager.GetParameterByID (iParameterID);
-
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-
-    parameter->SetNormalized (iValue);
-    return AAX_SUCCESS;
-}
-
-namespace
-{
-    // v + delta limited to 0..1; a NaN passes through.
-    double Nudged (double iValue, double iDelta)
-    {
-        double x = iValue + iDelta;
-
-        if (x > 1.0)
-            x = 1.0;
-        else if (x < 0.0)
-            x = 0.0;
-
-        return x;
-    }
-}
-
-AAX_Result AAX_CEffectParameters::SetParameterNormalizedRelative (AAX_CParamID iParameterID, double iValue)
-{
-    double current = 0.0;
-    const AAX_Result result = GetParameterNormalizedValue (iParameterID, &current);
-
-    if (result != AAX_SUCCESS)
-        return result;
-
-    return SetParameterNormalizedValue (iParameterID, Nudged (current, iValue));
-}
-
-AAX_Result AAX_CEffectParameters::TouchParameter (AAX_CParamID iParameterID)
-{
-    AAX_IParameter* parameter = mParameterManager.GetParameterByID (iParameterID);
-
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-
-    parameter->BeginGesture();
-    return AAX_SUCCESS;
-}
-
-AAX_Result AAX_CEffectParameters::ReleaseParameter (AAX_CParamID iParameterID)
-{
-    AAX_IParameter* parameter = mParameterManager.GetParameterByID (iParameterID);
-
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-
-    parameter->EndGesture();
-    return AAX_SUCCESS;
-}
-
-AAX_Result AAX_CEffectParameters::InterfaceSlot28()
-{
-    return AAX_SUCCESS;
-}
-
-AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedValue (AAX_CParamID iParameterID, double iValue, AAX_EUpdateSource)
-{
-    AAX_IParameter* parameter = mParameterManager.GetParameterByID (iParameterID);
-
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-
-    const double previous = parameter->GetNormalized();
-    parameter->ApplyNormalized (iValue);
-    const AAX_Result result = mPacketDispatcher.MarkParameterDirty (iParameterID);
-
-    // Compared with the requested value, not with what the parameter stored.
-    if (previous != iValue || std::isnan (previous) || std::isnan (iValue))
-        ++mNumPlugInChanges;
-
-    return result;
-}
-
-AAX_Result AAX_CEffectParameters::ApplyHostParameterDelta (AAX_CParamID iParameterID, double iDelta)
-{
-    double current = 0.0;
-    const AAX_Result result = GetParameterNormalizedValue (iParameterID, &current);
-
-    if (result != AAX_SUCCESS)
-        return result;
-
-    return UpdateParameterNormalizedValue (iParameterID, Nudged (current, iDelta), AAX_eUpdateSource_Unspecified);
-}
+// Packets and changes.
 
 AAX_Result AAX_CEffectParameters::DispatchPackets()
 {
@@ -579,38 +270,24 @@ void AAX_CEffectParameters::BuildControlsChunk() const
     int32_t count = 0;
     GetParameterCount (&count);
 
-    for (int32_t i = 0; i < count; ++i)
+    // Floats are stored as doubles and flags as int32 values.
+    ForEachChunkedParameter (mParameterManager, mChunkExcludedIds, count, kBuildParameterCheckLine,
+                             [this] (const AAX_IParameter& parameter, AAX_CParamID id)
     {
-        const AAX_IParameter* parameter = mParameterManager.GetParameter (i);
+        const ChunkValue value = ReadChunkValue (parameter);
 
-        if (parameter == nullptr)
+        switch (value.kind)
         {
-            ReportAssertion (__FILE__, kBuildParameterCheckLine, "NULL != parameter");
-            continue;
+            case ChunkValue::kFloat:  mControlsChunkParser.AddDouble (id, static_cast<double> (value.asFloat)); break;
+            case ChunkValue::kInt32:  mControlsChunkParser.AddInt32 (id, value.asInt32); break;
+            case ChunkValue::kBool:   mControlsChunkParser.AddInt32 (id, value.asBool ? 1 : 0); break;
+            case ChunkValue::kDouble: mControlsChunkParser.AddDouble (id, value.asDouble); break;
+            case ChunkValue::kText:   mControlsChunkParser.AddString (id, value.asText); break;
+            case ChunkValue::kNone:   break;
         }
 
-        const AAX_CParamID id = parameter->GetIdentifier();
-
-        if (mChunkExcludedIds.count (id) != 0)
-            continue;
-
-        float   floatValue = 0.0f;
-        int32_t intValue = 0;
-        bool    boolValue = false;
-        double  doubleValue = 0.0;
-        AAX_CString text;
-
-        if (parameter->ReadFloat (&floatValue))
-            mControlsChunkParser.AddDouble (id, static_cast<double> (floatValue));
-        else if (parameter->ReadInt32 (&intValue))
-            mControlsChunkParser.AddInt32 (id, intValue);
-        else if (parameter->ReadBool (&boolValue))
-            mControlsChunkParser.AddInt32 (id, boolValue ? 1 : 0);
-        else if (parameter->ReadDouble (&doubleValue))
-            mControlsChunkParser.AddDouble (id, doubleValue);
-        else if (parameter->ReadText (&text))
-            mControlsChunkParser.AddString (id, text);
-    }
+        return true;
+    });
 }
 
 AAX_Result AAX_CEffectParameters::GetNumberOfChunks (int32_t* oNumChunks) const
@@ -695,50 +372,24 @@ AAX_Result AAX_CEffectParameters::SetChunk (AAX_CTypeID iChunkID, const AAX_SPlu
     int32_t count = 0;
     GetParameterCount (&count);
 
-    for (int32_t i = 0; i < count; ++i)
+    // A parameter whose entry is missing or of another type keeps its value.
+    ForEachChunkedParameter (mParameterManager, mChunkExcludedIds, count, kSkipSilently,
+                             [this] (AAX_IParameter& parameter, AAX_CParamID id)
     {
-        AAX_IParameter* parameter = mParameterManager.GetParameter (i);
+        const ChunkValue saved = FindSavedValue (mControlsChunkParser, id, ReadChunkValue (parameter).kind);
 
-        if (parameter == nullptr)
-            continue;
+        switch (saved.kind)
+        {
+            case ChunkValue::kFloat:  parameter.SetValueWithFloat (saved.asFloat); break;
+            case ChunkValue::kInt32:  parameter.WriteInt32 (saved.asInt32); break;
+            case ChunkValue::kBool:   parameter.WriteBool (saved.asBool); break;
+            case ChunkValue::kDouble: parameter.WriteDouble (saved.asDouble); break;
+            case ChunkValue::kText:   parameter.WriteText (saved.asText); break;
+            case ChunkValue::kNone:   break;
+        }
 
-        const AAX_CParamID id = parameter->GetIdentifier();
-
-        if (mChunkExcludedIds.count (id) != 0)
-            continue;
-
-        float   floatValue = 0.0f;
-        int32_t intValue = 0;
-        bool    boolValue = false;
-        double  doubleValue = 0.0;
-        AAX_CString text;
-
-        if (parameter->ReadFloat (&floatValue))
-        {
-            if (EntryDouble (FindEntry (mControlsChunkParser, id), &doubleValue))
-                parameter->SetValueWithFloat (static_cast<float> (doubleValue));
-        }
-        else if (parameter->ReadInt32 (&intValue))
-        {
-            if (EntryInt32 (FindEntry (mControlsChunkParser, id), &intValue))
-                parameter->WriteInt32 (intValue);
-        }
-        else if (parameter->ReadBool (&boolValue))
-        {
-            if (EntryInt32 (FindEntry (mControlsChunkParser, id), &intValue))
-                parameter->WriteBool (intValue != 0);
-        }
-        else if (parameter->ReadDouble (&doubleValue))
-        {
-            if (EntryDouble (FindEntry (mControlsChunkParser, id), &doubleValue))
-                parameter->WriteDouble (doubleValue);
-        }
-        else if (parameter->ReadText (&text))
-        {
-            if (mControlsChunkParser.FindString (id, &text))
-                parameter->WriteText (text);
-        }
-    }
+        return true;
+    });
 
     return AAX_SUCCESS;
 }
@@ -760,65 +411,44 @@ AAX_Result AAX_CEffectParameters::ChunkMatchesState (const AAX_SPlugInChunk* iCh
     int32_t count = 0;
     GetParameterCount (&count);
 
-    if (count <= 0)
-    {
-        *oIsEqual = 1;
-        return AAX_SUCCESS;
-    }
+    // Floats and doubles compare at single precision, texts byte for byte; a parameter that
+    // answers no value question matches. The first difference ends the walk.
+    bool matches = true;
 
-    for (int32_t i = 0; i < count; ++i)
+    ForEachChunkedParameter (mParameterManager, mChunkExcludedIds, count, kMatchParameterCheckLine,
+                             [&] (const AAX_IParameter& parameter, AAX_CParamID id)
     {
-        const AAX_IParameter* parameter = mParameterManager.GetParameter (i);
+        const ChunkValue current = ReadChunkValue (parameter);
+        const ChunkValue saved = FindSavedValue (mControlsChunkParser, id, current.kind);
 
-        if (parameter == nullptr)
+        switch (current.kind)
         {
-            ReportAssertion (__FILE__, kMatchParameterCheckLine, "NULL != parameter");
-            continue;
+            case ChunkValue::kFloat:  matches = saved.kind == current.kind && saved.asFloat == current.asFloat; break;
+            case ChunkValue::kInt32:  matches = saved.kind == current.kind && saved.asInt32 == current.asInt32; break;
+            case ChunkValue::kBool:   matches = saved.kind == current.kind && saved.asBool == current.asBool; break;
+            case ChunkValue::kDouble: matches = saved.kind == current.kind
+                                                 && saved.asFloat == static_cast<float> (current.asDouble); break;
+            case ChunkValue::kText:   matches = saved.kind == current.kind
+                                                 && saved.asText.Length() == current.asText.Length()
+                                                 && std::memcmp (saved.asText.Get(), current.asText.Get(),
+                                                                 current.asText.Length()) == 0; break;
+            case ChunkValue::kNone:   matches = true; break;
         }
 
-        const AAX_CParamID id = parameter->GetIdentifier();
+        return matches;
+    });
 
-        if (mChunkExcludedIds.count (id) != 0)
-            continue;
-
-        float   floatValue = 0.0f;
-        int32_t intValue = 0;
-        bool    boolValue = false;
-        double  doubleValue = 0.0;
-        AAX_CString text;
-
-        double  savedDouble = 0.0;
-        int32_t savedInt = 0;
-        bool    matches = true;
-
-        if (parameter->ReadFloat (&floatValue))
-            matches = EntryDouble (FindEntry (mControlsChunkParser, id), &savedDouble)
-                       && static_cast<float> (savedDouble) == floatValue;
-        else if (parameter->ReadInt32 (&intValue))
-            matches = EntryInt32 (FindEntry (mControlsChunkParser, id), &savedInt) && savedInt == intValue;
-        else if (parameter->ReadBool (&boolValue))
-            matches = EntryInt32 (FindEntry (mControlsChunkParser, id), &savedInt) && (savedInt != 0) == boolValue;
-        else if (parameter->ReadDouble (&doubleValue))
-            matches = EntryDouble (FindEntry (mControlsChunkParser, id), &savedDouble)
-                       && static_cast<float> (savedDouble) == static_cast<float> (doubleValue);
-        else if (parameter->ReadText (&text))
-        {
-            AAX_CString saved;
-            matches = mControlsChunkParser.FindString (id, &saved)
-                       && saved.Length() == text.Length()
-                       && std::memcmp (saved.Get(), text.Get(), text.Length()) == 0;
-        }
-
-        if (! matches)
-            return AAX_SUCCESS;
-    }
-
-    *oIsEqual = 1;
+    *oIsEqual = matches ? 1 : 0;
     return AAX_SUCCESS;
 }
 
 //==============================================================================
 // Operations without behaviour of their own.
+
+AAX_Result AAX_CEffectParameters::InterfaceSlot28()
+{
+    return AAX_SUCCESS;
+}
 
 AAX_Result AAX_CEffectParameters::InterfaceSlot40()  { return AAX_SUCCESS; }
 AAX_Result AAX_CEffectParameters::InterfaceSlot43()  { return AAX_SUCCESS; }

@@ -16,6 +16,17 @@ namespace
 
     constexpr uint32_t kDiscreteDefaultSteps   = 2;
     constexpr uint32_t kContinuousDefaultSteps = 128;
+
+    // Formats a real value with iFormat. A value outside the taper's range answers false, its
+    // text written all the same.
+    template <typename T, class Format>
+    bool FormatInRange (const AAX_ITaperDelegate<T>& iTaper, T iRealValue, Format&& iFormat)
+    {
+        if (! iFormat (iRealValue))
+            return false;
+
+        return ! (iRealValue > iTaper.GetMaximum() || iRealValue < iTaper.GetMinimum());
+    }
 }
 
 //==============================================================================
@@ -53,24 +64,12 @@ AAX_CParameterValue<T>* AAX_CParameterValue<T>::Copy() const
     return new AAX_CParameterValue (mIdentifier, mValue);
 }
 
-template <typename T>
-AAX_CParamID AAX_CParameterValue<T>::GetIdentifier() const
-{
-    return mIdentifier;
-}
+template <typename T> AAX_CParamID AAX_CParameterValue<T>::GetIdentifier() const { return mIdentifier; }
 
-// The value holds a float: it answers only the float question.
-template <typename T>
-bool AAX_CParameterValue<T>::ReadBool (bool*) const
-{
-    return false;
-}
-
-template <typename T>
-bool AAX_CParameterValue<T>::ReadInt32 (int32_t*) const
-{
-    return false;
-}
+// The value holds a float: it answers only the float question; the others answer false and
+// leave their out untouched.
+template <typename T> bool AAX_CParameterValue<T>::ReadBool (bool*) const { return false; }
+template <typename T> bool AAX_CParameterValue<T>::ReadInt32 (int32_t*) const { return false; }
 
 template <typename T>
 bool AAX_CParameterValue<T>::ReadFloat (float* oValue) const
@@ -82,17 +81,8 @@ bool AAX_CParameterValue<T>::ReadFloat (float* oValue) const
     return true;
 }
 
-template <typename T>
-bool AAX_CParameterValue<T>::ReadDouble (double*) const
-{
-    return false;
-}
-
-template <typename T>
-bool AAX_CParameterValue<T>::ReadText (AAX_IString*) const
-{
-    return false;
-}
+template <typename T> bool AAX_CParameterValue<T>::ReadDouble (double*) const { return false; }
+template <typename T> bool AAX_CParameterValue<T>::ReadText (AAX_IString*) const { return false; }
 
 //==============================================================================
 template <typename T>
@@ -142,24 +132,11 @@ AAX_IParameterValue* AAX_CParameter<T>::CopyValue() const
     return new AAX_CParameterValue<T> (GetIdentifier(), mValue.GetValue());
 }
 
-template <typename T>
-AAX_CParamID AAX_CParameter<T>::GetIdentifier() const
-{
-    return mValue.GetIdentifier();
-}
+template <typename T> AAX_CParamID AAX_CParameter<T>::GetIdentifier() const { return mValue.GetIdentifier(); }
 
 //==============================================================================
-template <typename T>
-void AAX_CParameter<T>::SetName (const AAX_CString& iName)
-{
-    mName = iName;
-}
-
-template <typename T>
-const AAX_CString& AAX_CParameter<T>::Name() const
-{
-    return mName;
-}
+template <typename T> void AAX_CParameter<T>::SetName (const AAX_CString& iName) { mName = iName; }
+template <typename T> const AAX_CString& AAX_CParameter<T>::Name() const { return mName; }
 
 template <typename T>
 void AAX_CParameter<T>::AddShortenedName (const char* iName)
@@ -187,18 +164,10 @@ const AAX_CString& AAX_CParameter<T>::GetNameForLength (int32_t iLength) const
     return std::prev (fitting)->second;
 }
 
-template <typename T>
-void AAX_CParameter<T>::ClearShortNames()
-{
-    mShortNames.clear();
-}
+template <typename T> void AAX_CParameter<T>::ClearShortNames() { mShortNames.clear(); }
 
 //==============================================================================
-template <typename T>
-bool AAX_CParameter<T>::IsAutomatable() const
-{
-    return mAutomatable;
-}
+template <typename T> bool AAX_CParameter<T>::IsAutomatable() const { return mAutomatable; }
 
 template <typename T>
 void AAX_CParameter<T>::AttachAutomation (AAX_IAutomationDelegate* iAutomationDelegate)
@@ -251,11 +220,7 @@ double AAX_CParameter<T>::GetNormalizedDefaultValue() const
     return mTaperDelegate->ToNormalizedValue (mDefaultValue);
 }
 
-template <typename T>
-void AAX_CParameter<T>::ResetToDefault()
-{
-    SetRealValue (mDefaultValue);
-}
+template <typename T> void AAX_CParameter<T>::ResetToDefault() { SetRealValue (mDefaultValue); }
 
 template <typename T>
 void AAX_CParameter<T>::SetRealValue (T iRealValue)
@@ -305,11 +270,7 @@ void AAX_CParameter<T>::SetNumberOfSteps (uint32_t iNumSteps)
     mNumSteps = iNumSteps;
 }
 
-template <typename T>
-uint32_t AAX_CParameter<T>::GetNumberOfSteps() const
-{
-    return mNumSteps;
-}
+template <typename T> uint32_t AAX_CParameter<T>::GetNumberOfSteps() const { return mNumSteps; }
 
 template <typename T>
 uint32_t AAX_CParameter<T>::GetCurrentStep() const
@@ -378,17 +339,9 @@ bool AAX_CParameter<T>::GetValueText (AAX_CString* oText) const
     return mDisplayDelegate->Format (mValue.GetValue(), *oText);
 }
 
-template <typename T>
-bool AAX_CParameter<T>::NormalizedFromBool (bool, double*) const
-{
-    return false;
-}
-
-template <typename T>
-bool AAX_CParameter<T>::NormalizedFromInt32 (int32_t, double*) const
-{
-    return false;
-}
+// The parameter converts floats and texts only: the other conversions and writes answer false.
+template <typename T> bool AAX_CParameter<T>::NormalizedFromBool (bool, double*) const { return false; }
+template <typename T> bool AAX_CParameter<T>::NormalizedFromInt32 (int32_t, double*) const { return false; }
 
 template <typename T>
 bool AAX_CParameter<T>::NormalizedFromFloat (float iValue, double* oNormalized) const
@@ -400,11 +353,7 @@ bool AAX_CParameter<T>::NormalizedFromFloat (float iValue, double* oNormalized) 
     return true;
 }
 
-template <typename T>
-bool AAX_CParameter<T>::NormalizedFromDouble (double, double*) const
-{
-    return false;
-}
+template <typename T> bool AAX_CParameter<T>::NormalizedFromDouble (double, double*) const { return false; }
 
 template <typename T>
 bool AAX_CParameter<T>::NormalizedFromText (const AAX_CString& iText, double* oNormalized) const
@@ -418,17 +367,8 @@ bool AAX_CParameter<T>::NormalizedFromText (const AAX_CString& iText, double* oN
     return true;
 }
 
-template <typename T>
-bool AAX_CParameter<T>::BoolFromNormalized (double, bool*) const
-{
-    return false;
-}
-
-template <typename T>
-bool AAX_CParameter<T>::Int32FromNormalized (double, int32_t*) const
-{
-    return false;
-}
+template <typename T> bool AAX_CParameter<T>::BoolFromNormalized (double, bool*) const { return false; }
+template <typename T> bool AAX_CParameter<T>::Int32FromNormalized (double, int32_t*) const { return false; }
 
 template <typename T>
 bool AAX_CParameter<T>::FloatFromNormalized (double iNormalized, float* oValue) const
@@ -440,39 +380,22 @@ bool AAX_CParameter<T>::FloatFromNormalized (double iNormalized, float* oValue) 
     return true;
 }
 
-template <typename T>
-bool AAX_CParameter<T>::DoubleFromNormalized (double, double*) const
-{
-    return false;
-}
+template <typename T> bool AAX_CParameter<T>::DoubleFromNormalized (double, double*) const { return false; }
 
 template <typename T>
 bool AAX_CParameter<T>::TextFromNormalizedLimited (double iNormalized, int32_t iMaxLength, AAX_CString* oText) const
 {
-    if (oText == nullptr)
-        return false;
-
-    const T realValue = mTaperDelegate->ToRealValue (iNormalized);
-
-    // The text is written even for a value outside the taper's range, which still answers false.
-    if (! mDisplayDelegate->FormatLimited (realValue, iMaxLength, *oText))
-        return false;
-
-    return ! (realValue > mTaperDelegate->GetMaximum() || realValue < mTaperDelegate->GetMinimum());
+    return oText != nullptr
+        && FormatInRange (*mTaperDelegate, mTaperDelegate->ToRealValue (iNormalized),
+                          [&] (T iValue) { return mDisplayDelegate->FormatLimited (iValue, iMaxLength, *oText); });
 }
 
 template <typename T>
 bool AAX_CParameter<T>::TextFromNormalized (double iNormalized, AAX_CString* oText) const
 {
-    if (oText == nullptr)
-        return false;
-
-    const T realValue = mTaperDelegate->ToRealValue (iNormalized);
-
-    if (! mDisplayDelegate->Format (realValue, *oText))
-        return false;
-
-    return ! (realValue > mTaperDelegate->GetMaximum() || realValue < mTaperDelegate->GetMinimum());
+    return oText != nullptr
+        && FormatInRange (*mTaperDelegate, mTaperDelegate->ToRealValue (iNormalized),
+                          [&] (T iValue) { return mDisplayDelegate->Format (iValue, *oText); });
 }
 
 template <typename T>
@@ -488,29 +411,10 @@ bool AAX_CParameter<T>::SetValueFromText (const AAX_CString& iText)
 }
 
 //==============================================================================
-template <typename T>
-bool AAX_CParameter<T>::ReadBool (bool* oValue) const
-{
-    return mValue.ReadBool (oValue);
-}
-
-template <typename T>
-bool AAX_CParameter<T>::ReadInt32 (int32_t* oValue) const
-{
-    return mValue.ReadInt32 (oValue);
-}
-
-template <typename T>
-bool AAX_CParameter<T>::ReadFloat (float* oValue) const
-{
-    return mValue.ReadFloat (oValue);
-}
-
-template <typename T>
-bool AAX_CParameter<T>::ReadDouble (double* oValue) const
-{
-    return mValue.ReadDouble (oValue);
-}
+template <typename T> bool AAX_CParameter<T>::ReadBool (bool* oValue) const { return mValue.ReadBool (oValue); }
+template <typename T> bool AAX_CParameter<T>::ReadInt32 (int32_t* oValue) const { return mValue.ReadInt32 (oValue); }
+template <typename T> bool AAX_CParameter<T>::ReadFloat (float* oValue) const { return mValue.ReadFloat (oValue); }
+template <typename T> bool AAX_CParameter<T>::ReadDouble (double* oValue) const { return mValue.ReadDouble (oValue); }
 
 template <typename T>
 bool AAX_CParameter<T>::ReadText (AAX_IString* oValue) const
@@ -527,17 +431,8 @@ bool AAX_CParameter<T>::ReadText (AAX_IString* oValue) const
     return formatted;
 }
 
-template <typename T>
-bool AAX_CParameter<T>::WriteBool (bool)
-{
-    return false;
-}
-
-template <typename T>
-bool AAX_CParameter<T>::WriteInt32 (int32_t)
-{
-    return false;
-}
+template <typename T> bool AAX_CParameter<T>::WriteBool (bool) { return false; }
+template <typename T> bool AAX_CParameter<T>::WriteInt32 (int32_t) { return false; }
 
 template <typename T>
 bool AAX_CParameter<T>::SetValueWithFloat (float iValue)
@@ -546,11 +441,7 @@ bool AAX_CParameter<T>::SetValueWithFloat (float iValue)
     return true;
 }
 
-template <typename T>
-bool AAX_CParameter<T>::WriteDouble (double)
-{
-    return false;
-}
+template <typename T> bool AAX_CParameter<T>::WriteDouble (double) { return false; }
 
 template <typename T>
 bool AAX_CParameter<T>::WriteText (const AAX_IString& iValue)
@@ -565,11 +456,7 @@ void AAX_CParameter<T>::SetType (AAX_EParameterType iControlType)
     mControlType = iControlType;
 }
 
-template <typename T>
-AAX_EParameterType AAX_CParameter<T>::GetType() const
-{
-    return mControlType;
-}
+template <typename T> AAX_EParameterType AAX_CParameter<T>::GetType() const { return mControlType; }
 
 template <typename T>
 void AAX_CParameter<T>::SetOrientation (AAX_EParameterOrientation iOrientation)
@@ -577,11 +464,7 @@ void AAX_CParameter<T>::SetOrientation (AAX_EParameterOrientation iOrientation)
     mOrientation = iOrientation;
 }
 
-template <typename T>
-AAX_EParameterOrientation AAX_CParameter<T>::GetOrientation() const
-{
-    return mOrientation;
-}
+template <typename T> AAX_EParameterOrientation AAX_CParameter<T>::GetOrientation() const { return mOrientation; }
 
 //==============================================================================
 template <typename T>

@@ -1,11 +1,15 @@
-// Helpers the description wrappers share for reaching the host's factory and holding the host
-// context. Internal to the library.
+// Helpers the description wrappers share for reaching the host's factory, holding the host
+// context and owning what they hand out. Internal to the library.
 #pragma once
+
+#include <memory>
+#include <set>
 
 #include "acfunknown.h"
 #include "AAX_ACFInterfaceIds.h"
 #include "AAX_IACFHostInterfaces.h"
 #include "AAX_IPropertyMap.h"
+#include "AAX_VPropertyMap.h"
 
 // Adds a reference for a wrapper member that keeps the pointer; null stays null.
 template <class Interface>
@@ -56,4 +60,23 @@ inline AAX_IACFHostFactory* AcquireHostFactoryForMember (IACFUnknown*& ioRetaine
 inline IACFUnknown* HostObjectOf (const AAX_IPropertyMap* iPropertyMap)
 {
     return iPropertyMap != nullptr ? iPropertyMap->GetHostObject() : nullptr;
+}
+
+// A new property map on the host context (AcquirePropertyMap), kept in the owner's set, null
+// included, until the owner deletes the set's members.
+inline AAX_IPropertyMap* NewOwnedPropertyMap (IACFUnknown* iHostContext, std::set<AAX_VPropertyMap*>& ioOwned)
+{
+    std::unique_ptr<AAX_VPropertyMap> map (AcquirePropertyMap (iHostContext));
+    ioOwned.insert (map.get());
+    return map.release();
+}
+
+// Deletes every member of an owned set (a null member is skipped) and empties the set.
+template <class Object>
+inline void DeleteOwned (std::set<Object*>& ioOwned)
+{
+    for (Object* object : ioOwned)
+        delete object;
+
+    ioOwned.clear();
 }

@@ -3,9 +3,15 @@
 #include <memory>
 
 #include "AAX_Errors.h"
+#include "AAX_HostCall.h"
 #include "AAX_HostFactory.h"
 #include "AAX_VEffectDescriptor.h"
 #include "AAX_VPropertyMap.h"
+
+namespace
+{
+    using Collection = AAX_IACFCollection;
+}
 
 AAX_VCollection::AAX_VCollection (IACFUnknown* iHostContext)
     : mHostContext (RetainHostInterface (iHostContext)),
@@ -23,14 +29,8 @@ AAX_VCollection::AAX_VCollection (IACFUnknown* iHostContext)
 
 AAX_VCollection::~AAX_VCollection()
 {
-    for (AAX_VEffectDescriptor* descriptor : mEffectDescriptors)
-        delete descriptor;
-
-    for (AAX_VPropertyMap* map : mPropertyMaps)
-        delete map;
-
-    mEffectDescriptors.clear();
-    mPropertyMaps.clear();
+    DeleteOwned (mEffectDescriptors);
+    DeleteOwned (mPropertyMaps);
 
     mDescriptionHost.ReleaseInterfaces();
     ReleaseHostInterface (mIACFCollection);
@@ -54,43 +54,21 @@ AAX_Result AAX_VCollection::AddEffect (AAX_CEffectID iEffectID, AAX_IEffectDescr
 }
 
 AAX_Result AAX_VCollection::SetManufacturerName (const char* iName)
-{
-    if (mIACFCollection == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFCollection->SetManufacturerName (iName);
-}
+    { return HostCall (mIACFCollection, AAX_ERROR_NULL_OBJECT, &Collection::SetManufacturerName, iName); }
 
 AAX_Result AAX_VCollection::AddPackageName (const char* iName)
-{
-    if (mIACFCollection == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFCollection->AddPackageName (iName);
-}
+    { return HostCall (mIACFCollection, AAX_ERROR_NULL_OBJECT, &Collection::AddPackageName, iName); }
 
 AAX_Result AAX_VCollection::SetPackageVersion (uint32_t iVersion)
-{
-    if (mIACFCollection == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFCollection->SetPackageVersion (iVersion);
-}
+    { return HostCall (mIACFCollection, AAX_ERROR_NULL_OBJECT, &Collection::SetPackageVersion, iVersion); }
 
 AAX_IPropertyMap* AAX_VCollection::NewPropertyMap()
 {
-    std::unique_ptr<AAX_VPropertyMap> map (AcquirePropertyMap (mHostContext));
-    mPropertyMaps.insert (map.get());
-    return map.release();
+    return NewOwnedPropertyMap (mHostContext, mPropertyMaps);
 }
 
 AAX_Result AAX_VCollection::SetProperties (AAX_IPropertyMap* iProperties)
-{
-    if (mIACFCollection == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFCollection->SetProperties (HostObjectOf (iProperties));
-}
+    { return HostCall (mIACFCollection, AAX_ERROR_NULL_OBJECT, &Collection::SetProperties, HostObjectOf (iProperties)); }
 
 const AAX_IDescriptionHost* AAX_VCollection::GetDescriptionHostAlias() const
 {

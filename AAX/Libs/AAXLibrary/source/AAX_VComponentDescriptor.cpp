@@ -5,13 +5,17 @@
 
 #include "AAX_Assert.h"
 #include "AAX_Errors.h"
+#include "AAX_HostCall.h"
 #include "AAX_HostFactory.h"
 #include "AAX_VPropertyMap.h"
 
 namespace
 {
-    // The two checks of ManuallyAddProcessProcs are reported under the line numbers they have
-    // always had, so that reports stay comparable whatever the layout of this file.
+    using V1 = AAX_IACFComponentDescriptor;
+    using V2 = AAX_IACFComponentDescriptor_V2;
+
+    // ManuallyAddProcessProcs reports its two checks with these fixed line numbers, not with the
+    // lines the checks stand on, so a report names the same line however this file is laid out.
     constexpr int32_t kGotBufferLengthCheckLine     = 89;
     constexpr int32_t kRemovedBufferLengthCheckLine = 93;
 
@@ -53,21 +57,15 @@ AAX_VComponentDescriptor::AAX_VComponentDescriptor (IACFUnknown* iHostContext)
     factory->CreateInstance (AAX_CLSID_ComponentDescriptor, nullptr, AAX_IID_ComponentDescriptor,
                              reinterpret_cast<void**> (&mIACFComponentDescriptor));
 
-    if (mIACFComponentDescriptor != nullptr)
-    {
-        mIACFComponentDescriptor->QueryInterface (AAX_IID_ComponentDescriptor_V2, reinterpret_cast<void**> (&mIACFComponentDescriptorV2));
-        mIACFComponentDescriptor->QueryInterface (AAX_IID_ComponentDescriptor_V3, reinterpret_cast<void**> (&mIACFComponentDescriptorV3));
-    }
+    QueryHostInterface (mIACFComponentDescriptor, AAX_IID_ComponentDescriptor_V2, mIACFComponentDescriptorV2);
+    QueryHostInterface (mIACFComponentDescriptor, AAX_IID_ComponentDescriptor_V3, mIACFComponentDescriptorV3);
 
     ReleaseHostInterface (factory);
 }
 
 AAX_VComponentDescriptor::~AAX_VComponentDescriptor()
 {
-    for (AAX_VPropertyMap* map : mPropertyMaps)
-        delete map;
-
-    mPropertyMaps.clear();
+    DeleteOwned (mPropertyMaps);
 
     ReleaseHostInterface (mIACFComponentDescriptorV3);
     ReleaseHostInterface (mIACFComponentDescriptorV2);
@@ -76,132 +74,43 @@ AAX_VComponentDescriptor::~AAX_VComponentDescriptor()
 }
 
 //==============================================================================
+// Version 1: a host without it answers AAX_ERROR_NULL_OBJECT; version 2 AAX_ERROR_UNIMPLEMENTED.
+
 AAX_Result AAX_VComponentDescriptor::HostSlot3()
-{
-    if (mIACFComponentDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFComponentDescriptor->HostOp3();
-}
-
+    { return HostCall (mIACFComponentDescriptor, AAX_ERROR_NULL_OBJECT, &V1::HostOp3); }
 AAX_Result AAX_VComponentDescriptor::AddAudioIn (AAX_CFieldIndex iFieldIndex)
-{
-    if (mIACFComponentDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFComponentDescriptor->AddAudioIn (iFieldIndex);
-}
-
+    { return HostCall (mIACFComponentDescriptor, AAX_ERROR_NULL_OBJECT, &V1::AddAudioIn, iFieldIndex); }
 AAX_Result AAX_VComponentDescriptor::AddAudioOut (AAX_CFieldIndex iFieldIndex)
-{
-    if (mIACFComponentDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFComponentDescriptor->AddAudioOut (iFieldIndex);
-}
-
+    { return HostCall (mIACFComponentDescriptor, AAX_ERROR_NULL_OBJECT, &V1::AddAudioOut, iFieldIndex); }
 AAX_Result AAX_VComponentDescriptor::AddAudioBufferLength (AAX_CFieldIndex iFieldIndex)
-{
-    if (mIACFComponentDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFComponentDescriptor->AddAudioBufferLength (iFieldIndex);
-}
-
+    { return HostCall (mIACFComponentDescriptor, AAX_ERROR_NULL_OBJECT, &V1::AddAudioBufferLength, iFieldIndex); }
 AAX_Result AAX_VComponentDescriptor::HostSlot8()
-{
-    if (mIACFComponentDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFComponentDescriptor->HostOp8();
-}
-
+    { return HostCall (mIACFComponentDescriptor, AAX_ERROR_NULL_OBJECT, &V1::HostOp8); }
 AAX_Result AAX_VComponentDescriptor::HostSlot9()
-{
-    if (mIACFComponentDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFComponentDescriptor->HostOp9();
-}
-
+    { return HostCall (mIACFComponentDescriptor, AAX_ERROR_NULL_OBJECT, &V1::HostOp9); }
 AAX_Result AAX_VComponentDescriptor::AddSideChainIn (AAX_CFieldIndex iFieldIndex)
-{
-    if (mIACFComponentDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFComponentDescriptor->AddSideChainIn (iFieldIndex);
-}
-
+    { return HostCall (mIACFComponentDescriptor, AAX_ERROR_NULL_OBJECT, &V1::AddSideChainIn, iFieldIndex); }
 AAX_Result AAX_VComponentDescriptor::AddDataInPort (AAX_CFieldIndex iFieldIndex, uint32_t iSize, int32_t iFlags)
-{
-    if (mIACFComponentDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFComponentDescriptor->AddDataInPort (iFieldIndex, iSize, iFlags);
-}
-
+    { return HostCall (mIACFComponentDescriptor, AAX_ERROR_NULL_OBJECT, &V1::AddDataInPort, iFieldIndex, iSize, iFlags); }
 AAX_Result AAX_VComponentDescriptor::AddAuxOutputStem (AAX_CFieldIndex iFieldIndex, int32_t iStemFormat, const char* iName)
-{
-    if (mIACFComponentDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFComponentDescriptor->AddAuxOutputStem (iFieldIndex, iStemFormat, iName);
-}
-
+    { return HostCall (mIACFComponentDescriptor, AAX_ERROR_NULL_OBJECT, &V1::AddAuxOutputStem, iFieldIndex, iStemFormat, iName); }
 AAX_Result AAX_VComponentDescriptor::AddPrivateData (AAX_CFieldIndex iFieldIndex, int32_t iSize, int32_t iOptions)
-{
-    if (mIACFComponentDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFComponentDescriptor->AddPrivateData (iFieldIndex, iSize, iOptions);
-}
-
+    { return HostCall (mIACFComponentDescriptor, AAX_ERROR_NULL_OBJECT, &V1::AddPrivateData, iFieldIndex, iSize, iOptions); }
 AAX_Result AAX_VComponentDescriptor::HostSlot19()
-{
-    if (mIACFComponentDescriptorV2 == nullptr)
-        return AAX_ERROR_UNIMPLEMENTED;
-
-    return mIACFComponentDescriptorV2->HostOp19();
-}
-
+    { return HostCall (mIACFComponentDescriptorV2, AAX_ERROR_UNIMPLEMENTED, &V2::HostOp19); }
 AAX_Result AAX_VComponentDescriptor::HostSlot14()
-{
-    if (mIACFComponentDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFComponentDescriptor->HostOp14();
-}
-
+    { return HostCall (mIACFComponentDescriptor, AAX_ERROR_NULL_OBJECT, &V1::HostOp14); }
 AAX_Result AAX_VComponentDescriptor::AddMeters (AAX_CFieldIndex iFieldIndex, const AAX_CTypeID* iMeterIDs, uint32_t iCount)
-{
-    if (mIACFComponentDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFComponentDescriptor->AddMeters (iFieldIndex, iMeterIDs, iCount);
-}
-
+    { return HostCall (mIACFComponentDescriptor, AAX_ERROR_NULL_OBJECT, &V1::AddMeters, iFieldIndex, iMeterIDs, iCount); }
 AAX_Result AAX_VComponentDescriptor::HostSlot15()
-{
-    if (mIACFComponentDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFComponentDescriptor->HostOp15();
-}
-
+    { return HostCall (mIACFComponentDescriptor, AAX_ERROR_NULL_OBJECT, &V1::HostOp15); }
 AAX_Result AAX_VComponentDescriptor::HostSlot4()
-{
-    if (mIACFComponentDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFComponentDescriptor->HostOp4();
-}
+    { return HostCall (mIACFComponentDescriptor, AAX_ERROR_NULL_OBJECT, &V1::HostOp4); }
 
 //==============================================================================
 AAX_IPropertyMap* AAX_VComponentDescriptor::NewPropertyMap()
 {
-    std::unique_ptr<AAX_VPropertyMap> map (AcquirePropertyMap (mHostContext));
-    mPropertyMaps.insert (map.get());
-    return map.release();
+    return NewOwnedPropertyMap (mHostContext, mPropertyMaps);
 }
 
 AAX_IPropertyMap* AAX_VComponentDescriptor::DuplicatePropertyMap (AAX_IPropertyMap* iPropertyMap)
@@ -233,23 +142,14 @@ AAX_IPropertyMap* AAX_VComponentDescriptor::DuplicatePropertyMap (AAX_IPropertyM
 
 AAX_Result AAX_VComponentDescriptor::AddProcessProc_Native (AAX_CProcessProc iProcessProc, AAX_IPropertyMap* iProperties,
                                                             const void* iAux1, const void* iAux2, AAX_CTypeID* oProcID)
-{
-    if (mIACFComponentDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFComponentDescriptor->AddProcessProc_Native (iProcessProc, HostObjectOf (iProperties), iAux1, iAux2, oProcID);
-}
+    { return HostCall (mIACFComponentDescriptor, AAX_ERROR_NULL_OBJECT, &V1::AddProcessProc_Native,
+                       iProcessProc, HostObjectOf (iProperties), iAux1, iAux2, oProcID); }
 
 AAX_Result AAX_VComponentDescriptor::AddTIProcessProc (const char* iDLLFileName, const char* iProcessProcName,
                                                        AAX_IPropertyMap* iProperties, const void* iAux1,
                                                        const void* iAux2, AAX_CTypeID* oProcID)
-{
-    if (mIACFComponentDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFComponentDescriptor->AddTIProcessProc (iDLLFileName, iProcessProcName, HostObjectOf (iProperties),
-                                                       iAux1, iAux2, oProcID);
-}
+    { return HostCall (mIACFComponentDescriptor, AAX_ERROR_NULL_OBJECT, &V1::AddTIProcessProc,
+                       iDLLFileName, iProcessProcName, HostObjectOf (iProperties), iAux1, iAux2, oProcID); }
 
 AAX_Result AAX_VComponentDescriptor::AddProcessProcs (AAX_IPropertyMap* iProperties, AAX_CTypeID* oProcIDs, int32_t iCapacity)
 {

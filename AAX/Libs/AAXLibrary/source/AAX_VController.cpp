@@ -1,21 +1,62 @@
 #include "AAX_VController.h"
 
+#include <cstddef>
 #include <new>
 
 #include "AAX_ACFInterfaceIds.h"
 #include "AAX_Errors.h"
+#include "AAX_HostCall.h"
 #include "AAX_VPageTable.h"
+
+namespace
+{
+    using V1 = AAX_IACFController;
+    using V2 = AAX_IACFController_V2;
+    using V3 = AAX_IACFController_V3;
+    using V4 = AAX_IACFController_V4;
+    using V5 = AAX_IACFController_V5;
+
+    // Room given to a host that fills its AudioSuite record (see GetIsAudioSuite).
+    constexpr size_t kHostRecordBytes = 1024;
+
+    // A page-table copy: hands a new, empty host page table to the host operation (after the
+    // caller's values) and returns a wrapper of the filled table, owned by the caller. Null
+    // without the version, and for every failure: the host's error (the table goes back) or a
+    // success without a table. The wrapper takes references of its own.
+    template <class Interface, class Operation, class... Args>
+    AAX_IPageTable* CopyPageTable (const AAX_VController& iController, Interface* iVersion, Operation iOperation,
+                                   Args... iArgs)
+    {
+        if (iVersion == nullptr)
+            return nullptr;
+
+        AAX_IACFPageTable_V2* pageTable = iController.NewHostPageTableObject();
+
+        if ((iVersion->*iOperation) (iArgs..., pageTable) != AAX_SUCCESS)
+        {
+            ReleaseHostInterface (pageTable);
+            return nullptr;
+        }
+
+        if (pageTable == nullptr)
+            return nullptr;
+
+        AAX_IPageTable* const wrapper = new (std::nothrow) AAX_VPageTable (pageTable);
+        ReleaseHostInterface (pageTable);
+        return wrapper;
+    }
+}
 
 AAX_VController::AAX_VController (IACFUnknown* iHostContext)
 {
     if (iHostContext == nullptr)
         return;
 
-    iHostContext->QueryInterface (AAX_IID_Controller,    reinterpret_cast<void**> (&mIController));
-    iHostContext->QueryInterface (AAX_IID_Controller_V2, reinterpret_cast<void**> (&mIControllerV2));
-    iHostContext->QueryInterface (AAX_IID_Controller_V3, reinterpret_cast<void**> (&mIControllerV3));
-    iHostContext->QueryInterface (AAX_IID_Controller_V4, reinterpret_cast<void**> (&mIControllerV4));
-    iHostContext->QueryInterface (AAX_IID_Controller_V5, reinterpret_cast<void**> (&mIControllerV5));
+    QueryHostInterface (iHostContext, AAX_IID_Controller,    mIController);
+    QueryHostInterface (iHostContext, AAX_IID_Controller_V2, mIControllerV2);
+    QueryHostInterface (iHostContext, AAX_IID_Controller_V3, mIControllerV3);
+    QueryHostInterface (iHostContext, AAX_IID_Controller_V4, mIControllerV4);
+    QueryHostInterface (iHostContext, AAX_IID_Controller_V5, mIControllerV5);
 
     // The factory only serves the page-table copies: a host without one (or one that answers
     // the query with a null pointer) still gets a controller.
@@ -36,218 +77,65 @@ AAX_VController::~AAX_VController()
 }
 
 //==============================================================================
-// Version 1: a host without it answers AAX_ERROR_NULL_OBJECT.
+// Version 1: a host without it answers AAX_ERROR_NULL_OBJECT; versions 2 and 3 answer
+// AAX_ERROR_UNIMPLEMENTED.
 
-AAX_Result AAX_VController::HostSlot3()
-{
-    if (mIController == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIController->HostOp3();
-}
-
+AAX_Result AAX_VController::HostSlot3() { return HostCall (mIController, AAX_ERROR_NULL_OBJECT, &V1::HostOp3); }
 AAX_Result AAX_VController::GetSampleRate (AAX_CSampleRate* oSampleRate) const
-{
-    if (mIController == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIController->GetSampleRate (oSampleRate);
-}
-
+    { return HostCall (mIController, AAX_ERROR_NULL_OBJECT, &V1::GetSampleRate, oSampleRate); }
 AAX_Result AAX_VController::GetInputStemFormat (AAX_EStemFormat* oFormat) const
-{
-    if (mIController == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIController->GetInputStemFormat (oFormat);
-}
-
+    { return HostCall (mIController, AAX_ERROR_NULL_OBJECT, &V1::GetInputStemFormat, oFormat); }
 AAX_Result AAX_VController::GetOutputStemFormat (AAX_EStemFormat* oFormat) const
-{
-    if (mIController == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIController->GetOutputStemFormat (oFormat);
-}
-
-AAX_Result AAX_VController::HostSlot7()
-{
-    if (mIController == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIController->HostOp7();
-}
-
-AAX_Result AAX_VController::HostSlot8()
-{
-    if (mIController == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIController->HostOp8();
-}
-
-AAX_Result AAX_VController::HostSlot9()
-{
-    if (mIController == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIController->HostOp9();
-}
-
+    { return HostCall (mIController, AAX_ERROR_NULL_OBJECT, &V1::GetOutputStemFormat, oFormat); }
+AAX_Result AAX_VController::HostSlot7() { return HostCall (mIController, AAX_ERROR_NULL_OBJECT, &V1::HostOp7); }
+AAX_Result AAX_VController::HostSlot8() { return HostCall (mIController, AAX_ERROR_NULL_OBJECT, &V1::HostOp8); }
+AAX_Result AAX_VController::HostSlot9() { return HostCall (mIController, AAX_ERROR_NULL_OBJECT, &V1::HostOp9); }
 AAX_Result AAX_VController::SetSignalLatency (int32_t iSamples)
-{
-    if (mIController == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIController->SetSignalLatency (iSamples);
-}
-
-AAX_Result AAX_VController::HostSlot11()
-{
-    if (mIController == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIController->HostOp11();
-}
-
+    { return HostCall (mIController, AAX_ERROR_NULL_OBJECT, &V1::SetSignalLatency, iSamples); }
+AAX_Result AAX_VController::HostSlot11() { return HostCall (mIController, AAX_ERROR_NULL_OBJECT, &V1::HostOp11); }
 AAX_Result AAX_VController::PostPacket (AAX_CFieldIndex iFieldIndex, const void* iData, uint32_t iSize)
-{
-    if (mIController == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIController->PostPacket (iFieldIndex, iData, iSize);
-}
-
+    { return HostCall (mIController, AAX_ERROR_NULL_OBJECT, &V1::PostPacket, iFieldIndex, iData, iSize); }
 AAX_Result AAX_VController::HostSlot20First (int32_t iArg1)
-{
-    if (mIControllerV2 == nullptr)
-        return AAX_ERROR_UNIMPLEMENTED;
-
-    return mIControllerV2->HostOp20 (iArg1, 0, 0);
-}
-
+    { return HostCall (mIControllerV2, AAX_ERROR_UNIMPLEMENTED, &V2::HostOp20, iArg1, 0, 0); }
 AAX_Result AAX_VController::HostSlot20 (int32_t iArg1, int32_t iArg2, int32_t iArg3)
-{
-    if (mIControllerV2 == nullptr)
-        return AAX_ERROR_UNIMPLEMENTED;
-
-    return mIControllerV2->HostOp20 (iArg1, iArg2, iArg3);
-}
-
-AAX_Result AAX_VController::HostSlot13()
-{
-    if (mIController == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIController->HostOp13();
-}
-
-AAX_Result AAX_VController::HostSlot14()
-{
-    if (mIController == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIController->HostOp14();
-}
-
-AAX_Result AAX_VController::HostSlot15()
-{
-    if (mIController == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIController->HostOp15();
-}
-
-AAX_Result AAX_VController::HostSlot18()
-{
-    if (mIController == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIController->HostOp18();
-}
-
-AAX_Result AAX_VController::HostSlot16()
-{
-    if (mIController == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIController->HostOp16();
-}
-
-AAX_Result AAX_VController::HostSlot17()
-{
-    if (mIController == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIController->HostOp17();
-}
-
-AAX_Result AAX_VController::HostSlot19()
-{
-    if (mIController == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIController->HostOp19();
-}
-
-//==============================================================================
-// Versions 2 and 3: a host without them answers AAX_ERROR_UNIMPLEMENTED.
-
-AAX_Result AAX_VController::HostSlot21()
-{
-    if (mIControllerV2 == nullptr)
-        return AAX_ERROR_UNIMPLEMENTED;
-
-    return mIControllerV2->HostOp21();
-}
+    { return HostCall (mIControllerV2, AAX_ERROR_UNIMPLEMENTED, &V2::HostOp20, iArg1, iArg2, iArg3); }
+AAX_Result AAX_VController::HostSlot13() { return HostCall (mIController, AAX_ERROR_NULL_OBJECT, &V1::HostOp13); }
+AAX_Result AAX_VController::HostSlot14() { return HostCall (mIController, AAX_ERROR_NULL_OBJECT, &V1::HostOp14); }
+AAX_Result AAX_VController::HostSlot15() { return HostCall (mIController, AAX_ERROR_NULL_OBJECT, &V1::HostOp15); }
+AAX_Result AAX_VController::HostSlot18() { return HostCall (mIController, AAX_ERROR_NULL_OBJECT, &V1::HostOp18); }
+AAX_Result AAX_VController::HostSlot16() { return HostCall (mIController, AAX_ERROR_NULL_OBJECT, &V1::HostOp16); }
+AAX_Result AAX_VController::HostSlot17() { return HostCall (mIController, AAX_ERROR_NULL_OBJECT, &V1::HostOp17); }
+AAX_Result AAX_VController::HostSlot19() { return HostCall (mIController, AAX_ERROR_NULL_OBJECT, &V1::HostOp19); }
+AAX_Result AAX_VController::HostSlot21() { return HostCall (mIControllerV2, AAX_ERROR_UNIMPLEMENTED, &V2::HostOp21); }
 
 AAX_Result AAX_VController::HostSlot22 (void** oValue)
 {
-    if (mIControllerV2 == nullptr)
-    {
-        if (oValue != nullptr)
-            *oValue = nullptr;
+    if (mIControllerV2 == nullptr && oValue != nullptr)
+        *oValue = nullptr;
 
-        return AAX_ERROR_UNIMPLEMENTED;
-    }
-
-    return mIControllerV2->HostOp22 (oValue);
+    return HostCall (mIControllerV2, AAX_ERROR_UNIMPLEMENTED, &V2::HostOp22, oValue);
 }
 
-AAX_Result AAX_VController::HostSlot23()
-{
-    if (mIControllerV2 == nullptr)
-        return AAX_ERROR_UNIMPLEMENTED;
-
-    return mIControllerV2->HostOp23();
-}
-
-AAX_Result AAX_VController::HostSlot24()
-{
-    if (mIControllerV3 == nullptr)
-        return AAX_ERROR_UNIMPLEMENTED;
-
-    return mIControllerV3->HostOp24();
-}
+AAX_Result AAX_VController::HostSlot23() { return HostCall (mIControllerV2, AAX_ERROR_UNIMPLEMENTED, &V2::HostOp23); }
+AAX_Result AAX_VController::HostSlot24() { return HostCall (mIControllerV3, AAX_ERROR_UNIMPLEMENTED, &V3::HostOp24); }
 
 AAX_Result AAX_VController::GetIsAudioSuite (AAX_CBoolean* oIsAudioSuite)
 {
-    if (mIControllerV3 == nullptr)
-    {
-        // Callers read the flag without checking the result: a host that cannot tell is not
-        // running the effect as an AudioSuite process.
-        if (oIsAudioSuite != nullptr)
-            *oIsAudioSuite = 0;
+    // The host fills a record of its own layout whose first byte is the flag. It gets a zeroed
+    // buffer with room to spare, never the caller's one-byte variable, which a longer record
+    // would run over. Callers read the flag without checking the result, so it is always
+    // written: a host without version 3 leaves it 0, not running as an AudioSuite process.
+    alignas (std::max_align_t) AAX_CBoolean record[kHostRecordBytes] = {};
+    const AAX_Result result = HostCall (mIControllerV3, AAX_ERROR_UNIMPLEMENTED, &V3::GetIsAudioSuite, record);
 
-        return AAX_ERROR_UNIMPLEMENTED;
-    }
+    if (oIsAudioSuite != nullptr)
+        *oIsAudioSuite = record[0];
 
-    return mIControllerV3->GetIsAudioSuite (oIsAudioSuite);
+    return result;
 }
 
 //==============================================================================
-// Page-table copies (versions 4 and 5). Each hands the host an empty host page table to fill
-// and returns a wrapper of it, owned by the caller; every failure gives null.
+// Page-table copies (versions 4 and 5), through CopyPageTable.
 
 AAX_IACFPageTable_V2* AAX_VController::NewHostPageTableObject() const
 {
@@ -266,65 +154,20 @@ AAX_IACFPageTable_V2* AAX_VController::NewHostPageTableObject() const
     return pageTable;
 }
 
-AAX_IPageTable* AAX_VController::WrapFilledPageTable (AAX_Result iResult, AAX_IACFPageTable_V2* iPageTable)
-{
-    if (iResult != AAX_SUCCESS)
-    {
-        ReleaseHostInterface (iPageTable);
-        return nullptr;
-    }
-
-    if (iPageTable == nullptr)
-        return nullptr;
-
-    // The wrapper takes references of its own; the one from the creation goes back.
-    AAX_IPageTable* const wrapper = new (std::nothrow) AAX_VPageTable (iPageTable);
-    ReleaseHostInterface (iPageTable);
-    return wrapper;
-}
-
 AAX_IPageTable* AAX_VController::CreatePageTableCopy3 (uint32_t iValue1, uint32_t iValue2, uint32_t iValue3,
                                                        uint32_t iValue4, uint32_t iValue5)
-{
-    if (mIControllerV4 == nullptr)
-        return nullptr;
-
-    AAX_IACFPageTable_V2* const pageTable = NewHostPageTableObject();
-    const AAX_Result result = mIControllerV4->HostOp3 (iValue1, iValue2, iValue3, iValue4, iValue5, pageTable);
-    return WrapFilledPageTable (result, pageTable);
-}
+    { return CopyPageTable (*this, mIControllerV4, &V4::HostOp3, iValue1, iValue2, iValue3, iValue4, iValue5); }
 
 AAX_IPageTable* AAX_VController::CreatePageTableCopy4 (const void* iPointer1, const void* iPointer2,
                                                        uint32_t iValue1, uint32_t iValue2)
-{
-    if (mIControllerV4 == nullptr)
-        return nullptr;
-
-    AAX_IACFPageTable_V2* const pageTable = NewHostPageTableObject();
-    const AAX_Result result = mIControllerV4->HostOp4 (iPointer1, iPointer2, iValue1, iValue2, pageTable);
-    return WrapFilledPageTable (result, pageTable);
-}
+    { return CopyPageTable (*this, mIControllerV4, &V4::HostOp4, iPointer1, iPointer2, iValue1, iValue2); }
 
 AAX_IPageTable* AAX_VController::CreatePageTableCopy5 (const void* iPointer, uint32_t iValue1, uint32_t iValue2,
                                                        uint32_t iValue3, uint32_t iValue4, uint32_t iValue5,
                                                        uint32_t iValue6)
-{
-    if (mIControllerV5 == nullptr)
-        return nullptr;
-
-    AAX_IACFPageTable_V2* const pageTable = NewHostPageTableObject();
-    const AAX_Result result = mIControllerV5->HostOp5 (iPointer, iValue1, iValue2, iValue3, iValue4, iValue5,
-                                                       iValue6, pageTable);
-    return WrapFilledPageTable (result, pageTable);
-}
+    { return CopyPageTable (*this, mIControllerV5, &V5::HostOp5, iPointer, iValue1, iValue2, iValue3, iValue4, iValue5,
+                            iValue6); }
 
 AAX_IPageTable* AAX_VController::CreatePageTableCopy6 (const void* iPointer1, uint32_t iValue1, const void* iPointer2,
                                                        uint32_t iValue2, uint32_t iValue3)
-{
-    if (mIControllerV5 == nullptr)
-        return nullptr;
-
-    AAX_IACFPageTable_V2* const pageTable = NewHostPageTableObject();
-    const AAX_Result result = mIControllerV5->HostOp6 (iPointer1, iValue1, iPointer2, iValue2, iValue3, pageTable);
-    return WrapFilledPageTable (result, pageTable);
-}
+    { return CopyPageTable (*this, mIControllerV5, &V5::HostOp6, iPointer1, iValue1, iPointer2, iValue2, iValue3); }

@@ -2,15 +2,13 @@
 
 #include "AAX_ACFInterfaceIds.h"
 #include "AAX_Errors.h"
+#include "AAX_HostCall.h"
 #include "AAX_VFeatureInfo.h"
 
 AAX_VDescriptionHost::AAX_VDescriptionHost (IACFUnknown* iHostContext)
 {
-    if (iHostContext == nullptr)
-        return;
-
-    iHostContext->QueryInterface (AAX_IID_DescriptionHost,  reinterpret_cast<void**> (&mIACFDescriptionHost));
-    iHostContext->QueryInterface (AAX_IID_DescriptionHost2, reinterpret_cast<void**> (&mIACFDescriptionHost2));
+    QueryHostInterface (iHostContext, AAX_IID_DescriptionHost, mIACFDescriptionHost);
+    QueryHostInterface (iHostContext, AAX_IID_DescriptionHost2, mIACFDescriptionHost2);
 }
 
 AAX_VDescriptionHost::~AAX_VDescriptionHost()

@@ -3,9 +3,23 @@
 #include <memory>
 
 #include "AAX_Errors.h"
+#include "AAX_HostCall.h"
 #include "AAX_HostFactory.h"
 #include "AAX_VComponentDescriptor.h"
 #include "AAX_VPropertyMap.h"
+
+namespace
+{
+    using V1 = AAX_IACFEffectDescriptor;
+    using V2 = AAX_IACFEffectDescriptor_V2;
+
+    // What the host receives for a component: its first version; null for null.
+    IACFUnknown* HostObjectOfComponent (AAX_IComponentDescriptor* iComponentDescriptor)
+    {
+        auto* component = dynamic_cast<AAX_VComponentDescriptor*> (iComponentDescriptor);
+        return component != nullptr ? component->GetIUnknown() : nullptr;
+    }
+}
 
 AAX_VEffectDescriptor::AAX_VEffectDescriptor (IACFUnknown* iHostContext)
     : mHostContext (RetainHostInterface (iHostContext))
@@ -18,22 +32,15 @@ AAX_VEffectDescriptor::AAX_VEffectDescriptor (IACFUnknown* iHostContext)
     factory->CreateInstance (AAX_CLSID_EffectDescriptor, nullptr, AAX_IID_EffectDescriptor,
                              reinterpret_cast<void**> (&mIACFEffectDescriptor));
 
-    if (mIACFEffectDescriptor != nullptr)
-        mIACFEffectDescriptor->QueryInterface (AAX_IID_EffectDescriptor_V2, reinterpret_cast<void**> (&mIACFEffectDescriptorV2));
+    QueryHostInterface (mIACFEffectDescriptor, AAX_IID_EffectDescriptor_V2, mIACFEffectDescriptorV2);
 
     ReleaseHostInterface (factory);
 }
 
 AAX_VEffectDescriptor::~AAX_VEffectDescriptor()
 {
-    for (AAX_VComponentDescriptor* component : mComponentDescriptors)
-        delete component;
-
-    for (AAX_VPropertyMap* map : mPropertyMaps)
-        delete map;
-
-    mComponentDescriptors.clear();
-    mPropertyMaps.clear();
+    DeleteOwned (mComponentDescriptors);
+    DeleteOwned (mPropertyMaps);
 
     ReleaseHostInterface (mIACFEffectDescriptorV2);
     ReleaseHostInterface (mIACFEffectDescriptor);
@@ -48,81 +55,35 @@ AAX_IComponentDescriptor* AAX_VEffectDescriptor::NewComponentDescriptor()
 }
 
 AAX_Result AAX_VEffectDescriptor::AddComponent (AAX_IComponentDescriptor* iComponentDescriptor)
-{
-    if (mIACFEffectDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    auto* component = dynamic_cast<AAX_VComponentDescriptor*> (iComponentDescriptor);
-    return mIACFEffectDescriptor->AddComponent (component != nullptr ? component->GetIUnknown() : nullptr);
-}
+    { return HostCall (mIACFEffectDescriptor, AAX_ERROR_NULL_OBJECT, &V1::AddComponent,
+                       HostObjectOfComponent (iComponentDescriptor)); }
 
 AAX_Result AAX_VEffectDescriptor::AddName (const char* iName)
-{
-    if (mIACFEffectDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFEffectDescriptor->AddName (iName);
-}
+    { return HostCall (mIACFEffectDescriptor, AAX_ERROR_NULL_OBJECT, &V1::AddName, iName); }
 
 AAX_Result AAX_VEffectDescriptor::AddCategory (uint32_t iCategory)
-{
-    if (mIACFEffectDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFEffectDescriptor->AddCategory (iCategory);
-}
+    { return HostCall (mIACFEffectDescriptor, AAX_ERROR_NULL_OBJECT, &V1::AddCategory, iCategory); }
 
 AAX_Result AAX_VEffectDescriptor::HostSlot6()
-{
-    if (mIACFEffectDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFEffectDescriptor->HostOp6();
-}
+    { return HostCall (mIACFEffectDescriptor, AAX_ERROR_NULL_OBJECT, &V1::HostOp6); }
 
 AAX_Result AAX_VEffectDescriptor::AddProcPtr (void* iProcedure, AAX_CProcPtrID iKind)
-{
-    if (mIACFEffectDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFEffectDescriptor->AddProcPtr (iProcedure, iKind);
-}
+    { return HostCall (mIACFEffectDescriptor, AAX_ERROR_NULL_OBJECT, &V1::AddProcPtr, iProcedure, iKind); }
 
 AAX_IPropertyMap* AAX_VEffectDescriptor::NewPropertyMap()
 {
-    std::unique_ptr<AAX_VPropertyMap> map (AcquirePropertyMap (mHostContext));
-    mPropertyMaps.insert (map.get());
-    return map.release();
+    return NewOwnedPropertyMap (mHostContext, mPropertyMaps);
 }
 
 AAX_Result AAX_VEffectDescriptor::SetProperties (AAX_IPropertyMap* iProperties)
-{
-    if (mIACFEffectDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFEffectDescriptor->SetProperties (HostObjectOf (iProperties));
-}
+    { return HostCall (mIACFEffectDescriptor, AAX_ERROR_NULL_OBJECT, &V1::SetProperties, HostObjectOf (iProperties)); }
 
 AAX_Result AAX_VEffectDescriptor::HostSlot9()
-{
-    if (mIACFEffectDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFEffectDescriptor->HostOp9();
-}
+    { return HostCall (mIACFEffectDescriptor, AAX_ERROR_NULL_OBJECT, &V1::HostOp9); }
 
 AAX_Result AAX_VEffectDescriptor::AddMeterDescription (AAX_CTypeID iMeterID, const char* iName, AAX_IPropertyMap* iProperties)
-{
-    if (mIACFEffectDescriptor == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFEffectDescriptor->AddMeterDescription (iMeterID, iName, HostObjectOf (iProperties));
-}
+    { return HostCall (mIACFEffectDescriptor, AAX_ERROR_NULL_OBJECT, &V1::AddMeterDescription,
+                       iMeterID, iName, HostObjectOf (iProperties)); }
 
 AAX_Result AAX_VEffectDescriptor::HostSlot11()
-{
-    if (mIACFEffectDescriptorV2 == nullptr)
-        return AAX_ERROR_UNIMPLEMENTED;
-
-    return mIACFEffectDescriptorV2->HostOp11();
-}
+    { return HostCall (mIACFEffectDescriptorV2, AAX_ERROR_UNIMPLEMENTED, &V2::HostOp11); }

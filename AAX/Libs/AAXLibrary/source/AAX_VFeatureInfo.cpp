@@ -2,13 +2,13 @@
 
 #include "AAX_ACFInterfaceIds.h"
 #include "AAX_Errors.h"
+#include "AAX_HostCall.h"
 #include "AAX_VPropertyMap.h"
 
 AAX_VFeatureInfo::AAX_VFeatureInfo (const AAX_Feature_UID& iFeatureID, IACFUnknown* iFeatureObject)
     : mFeatureID (iFeatureID)
 {
-    if (iFeatureObject != nullptr)
-        iFeatureObject->QueryInterface (AAX_IID_FeatureInfo, reinterpret_cast<void**> (&mIACFFeatureInfo));
+    QueryHostInterface (iFeatureObject, AAX_IID_FeatureInfo, mIACFFeatureInfo);
 }
 
 AAX_VFeatureInfo::~AAX_VFeatureInfo()
@@ -17,12 +17,7 @@ AAX_VFeatureInfo::~AAX_VFeatureInfo()
 }
 
 AAX_Result AAX_VFeatureInfo::SupportLevel (AAX_ESupportLevel& oSupportLevel) const
-{
-    if (mIACFFeatureInfo == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFFeatureInfo->SupportLevel (&oSupportLevel);
-}
+    { return HostCall (mIACFFeatureInfo, AAX_ERROR_NULL_OBJECT, &AAX_IACFFeatureInfo::SupportLevel, &oSupportLevel); }
 
 AAX_IPropertyMap* AAX_VFeatureInfo::AcquireProperties() const
 {

@@ -6,6 +6,7 @@
 #include "AAX_ACFInterfaceIds.h"
 #include "AAX_Assert.h"
 #include "AAX_Errors.h"
+#include "AAX_HostCall.h"
 
 std::atomic<AAX_VHostServices*> HostServicesInstance { nullptr };
 
@@ -37,28 +38,14 @@ AAX_VHostServices::~AAX_VHostServices()
 }
 
 AAX_Result AAX_VHostServices::HandleAssertion (const char* iFile, int32_t iLine, const char* iCondition, int32_t iFlags)
-{
-    if (mIACFHostServicesV3 == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFHostServicesV3->HandleAssertion (iFile, iLine, iCondition, iFlags);
-}
+    { return HostCall (mIACFHostServicesV3, AAX_ERROR_NULL_OBJECT, &AAX_IACFHostServices_V3::HandleAssertion,
+                       iFile, iLine, iCondition, iFlags); }
 
 AAX_Result AAX_VHostServices::Trace (int32_t iPriority, const char* iMessage)
-{
-    if (mIACFHostServices == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFHostServices->Trace (iPriority, iMessage);
-}
+    { return HostCall (mIACFHostServices, AAX_ERROR_NULL_OBJECT, &AAX_IACFHostServices::Trace, iPriority, iMessage); }
 
 AAX_Result AAX_VHostServices::HostSlot5()
-{
-    if (mIACFHostServicesV2 == nullptr)
-        return AAX_ERROR_UNIMPLEMENTED;
-
-    return mIACFHostServicesV2->HostOp5();
-}
+    { return HostCall (mIACFHostServicesV2, AAX_ERROR_UNIMPLEMENTED, &AAX_IACFHostServices_V2::HostOp5); }
 
 //==============================================================================
 void InstallHostServices (IACFUnknown* iHostContext)

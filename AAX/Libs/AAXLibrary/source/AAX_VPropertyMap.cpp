@@ -4,9 +4,13 @@
 
 #include "AAX_ACFInterfaceIds.h"
 #include "AAX_Errors.h"
+#include "AAX_HostCall.h"
 
 namespace
 {
+    using V1 = AAX_IACFPropertyMap;
+    using V2 = AAX_IACFPropertyMap_V2;
+
     // Channel formats with an index above this are unknown to hosts without a description service.
     constexpr uint16_t kHighestClassicStemFormatIndex = 12;
 
@@ -39,13 +43,6 @@ namespace
 
         return accepted;
     }
-
-    template <class Interface>
-    void QueryInto (IACFUnknown* iObject, const acfIID& iIID, Interface*& oMember)
-    {
-        if (iObject != nullptr)
-            iObject->QueryInterface (iIID, reinterpret_cast<void**> (&oMember));
-    }
 }
 
 //==============================================================================
@@ -53,10 +50,10 @@ AAX_VPropertyMap::AAX_VPropertyMap() = default;
 
 AAX_VPropertyMap::AAX_VPropertyMap (IACFUnknown* iPropertyObject)
 {
-    QueryInto (iPropertyObject, AAX_IID_PropertyMap,     mIACFPropertyMap);
-    QueryInto (iPropertyObject, AAX_IID_PropertyMap_V2,  mIACFPropertyMapV2);
-    QueryInto (iPropertyObject, AAX_IID_PropertyMap_V3,  mIACFPropertyMapV3);
-    QueryInto (iPropertyObject, AAX_IID_DescriptionHost, mIACFDescriptionHost);
+    QueryHostInterface (iPropertyObject, AAX_IID_PropertyMap,     mIACFPropertyMap);
+    QueryHostInterface (iPropertyObject, AAX_IID_PropertyMap_V2,  mIACFPropertyMapV2);
+    QueryHostInterface (iPropertyObject, AAX_IID_PropertyMap_V3,  mIACFPropertyMapV3);
+    QueryHostInterface (iPropertyObject, AAX_IID_DescriptionHost, mIACFDescriptionHost);
 }
 
 AAX_VPropertyMap::~AAX_VPropertyMap()
@@ -87,8 +84,8 @@ AAX_VPropertyMap* AcquirePropertyMap (IACFUnknown* iHostContext)
     factory->CreateInstance (AAX_CLSID_PropertyMap, nullptr, AAX_IID_PropertyMap,
                              reinterpret_cast<void**> (&map->mIACFPropertyMap));
 
-    QueryInto (map->mIACFPropertyMap, AAX_IID_PropertyMap_V2, map->mIACFPropertyMapV2);
-    QueryInto (map->mIACFPropertyMap, AAX_IID_PropertyMap_V3, map->mIACFPropertyMapV3);
+    QueryHostInterface (map->mIACFPropertyMap, AAX_IID_PropertyMap_V2, map->mIACFPropertyMapV2);
+    QueryHostInterface (map->mIACFPropertyMap, AAX_IID_PropertyMap_V3, map->mIACFPropertyMapV3);
 
     // The description service may sit on any of these; the first that answers wins.
     IACFUnknown* const candidates[] =
@@ -102,20 +99,14 @@ AAX_VPropertyMap* AcquirePropertyMap (IACFUnknown* iHostContext)
 
     for (IACFUnknown* candidate : candidates)
         if (map->mIACFDescriptionHost == nullptr)
-            QueryInto (candidate, AAX_IID_DescriptionHost, map->mIACFDescriptionHost);
+            QueryHostInterface (candidate, AAX_IID_DescriptionHost, map->mIACFDescriptionHost);
 
     ReleaseHostInterface (factory);
     return map;
 }
 
-//==============================================================================
 AAX_CBoolean AAX_VPropertyMap::GetProperty (AAX_EProperty iProperty, AAX_CPropertyValue* oValue) const
-{
-    if (mIACFPropertyMap == nullptr)
-        return false;
-
-    return mIACFPropertyMap->GetProperty (iProperty, oValue);
-}
+    { return HostCall (mIACFPropertyMap, false, &V1::GetProperty, iProperty, oValue); }
 
 AAX_CBoolean AAX_VPropertyMap::GetPointerProperty (AAX_EProperty iProperty, AAX_CPointerPropertyValue* oValue) const
 {
@@ -139,10 +130,7 @@ AAX_Result AAX_VPropertyMap::AddProperty (AAX_EProperty iProperty, AAX_CProperty
     if (IsStemFormatProperty (iProperty) && ! HasDescriptionHost() && ! HostWithoutDescriptionKnowsFormat (iValue))
         return AAX_ERROR_PROPERTY_UNDEFINED;
 
-    if (mIACFPropertyMap == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mIACFPropertyMap->AddProperty (iProperty, iValue);
+    return HostCall (mIACFPropertyMap, AAX_ERROR_NULL_OBJECT, &V1::AddProperty, iProperty, iValue);
 }
 
 AAX_Result AAX_VPropertyMap::AddPointerPropertyAlias (AAX_EProperty iProperty, AAX_CPointerPropertyValue iValue)
@@ -165,28 +153,11 @@ AAX_Result AAX_VPropertyMap::AddPointerProperty (AAX_EProperty iProperty, AAX_CP
 }
 
 AAX_Result AAX_VPropertyMap::RemoveProperty (AAX_EProperty iProperty)
-{
-    if (mIACFPropertyMap == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
+    { return HostCall (mIACFPropertyMap, AAX_ERROR_NULL_OBJECT, &V1::RemoveProperty, iProperty); }
 
-    return mIACFPropertyMap->RemoveProperty (iProperty);
-}
+AAX_Result   AAX_VPropertyMap::HostSlot6() { return HostCall (mIACFPropertyMapV2, AAX_ERROR_UNIMPLEMENTED, &V2::HostOp6); }
 
-AAX_Result AAX_VPropertyMap::HostSlot6()
-{
-    if (mIACFPropertyMapV2 == nullptr)
-        return AAX_ERROR_UNIMPLEMENTED;
-
-    return mIACFPropertyMapV2->HostOp6();
-}
-
-AAX_CBoolean AAX_VPropertyMap::HostSlot7()
-{
-    if (mIACFPropertyMapV2 == nullptr)
-        return false;
-
-    return mIACFPropertyMapV2->HostOp7();
-}
+AAX_CBoolean AAX_VPropertyMap::HostSlot7() { return HostCall (mIACFPropertyMapV2, false, &V2::HostOp7); }
 
 IACFUnknown* AAX_VPropertyMap::GetHostObject() const
 {

@@ -2,15 +2,20 @@
 
 #include "AAX_ACFInterfaceIds.h"
 #include "AAX_Errors.h"
+#include "AAX_HostCall.h"
+
+namespace
+{
+    using V1 = AAX_IACFTransport;
+    using V2 = AAX_IACFTransport_V2;
+    using V3 = AAX_IACFTransport_V3;
+}
 
 AAX_VTransport::AAX_VTransport (IACFUnknown* iHostContext)
 {
-    if (iHostContext == nullptr)
-        return;
-
-    iHostContext->QueryInterface (AAX_IID_Transport,    reinterpret_cast<void**> (&mITransport));
-    iHostContext->QueryInterface (AAX_IID_Transport_V2, reinterpret_cast<void**> (&mITransportV2));
-    iHostContext->QueryInterface (AAX_IID_Transport_V3, reinterpret_cast<void**> (&mITransportV3));
+    QueryHostInterface (iHostContext, AAX_IID_Transport, mITransport);
+    QueryHostInterface (iHostContext, AAX_IID_Transport_V2, mITransportV2);
+    QueryHostInterface (iHostContext, AAX_IID_Transport_V3, mITransportV3);
 }
 
 AAX_VTransport::~AAX_VTransport()
@@ -20,127 +25,34 @@ AAX_VTransport::~AAX_VTransport()
     ReleaseHostInterface (mITransport);
 }
 
-// Version 1: a host without it answers AAX_ERROR_NULL_OBJECT.
+// Version 1: a host without it answers AAX_ERROR_NULL_OBJECT; versions 2 and 3 answer
+// AAX_ERROR_UNIMPLEMENTED.
 
 AAX_Result AAX_VTransport::GetCurrentTempo (double* oTempo) const
-{
-    if (mITransport == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mITransport->GetCurrentTempo (oTempo);
-}
-
+    { return HostCall (mITransport, AAX_ERROR_NULL_OBJECT, &V1::GetCurrentTempo, oTempo); }
 AAX_Result AAX_VTransport::GetCurrentMeter (int32_t* oNumerator, int32_t* oDenominator) const
-{
-    if (mITransport == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mITransport->GetCurrentMeter (oNumerator, oDenominator);
-}
-
+    { return HostCall (mITransport, AAX_ERROR_NULL_OBJECT, &V1::GetCurrentMeter, oNumerator, oDenominator); }
 AAX_Result AAX_VTransport::IsTransportPlaying (bool* oIsPlaying) const
-{
-    if (mITransport == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mITransport->IsTransportPlaying (oIsPlaying);
-}
-
+    { return HostCall (mITransport, AAX_ERROR_NULL_OBJECT, &V1::IsTransportPlaying, oIsPlaying); }
 AAX_Result AAX_VTransport::GetCurrentTickPosition (int64_t* oTicks) const
-{
-    if (mITransport == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mITransport->GetCurrentTickPosition (oTicks);
-}
-
+    { return HostCall (mITransport, AAX_ERROR_NULL_OBJECT, &V1::GetCurrentTickPosition, oTicks); }
 AAX_Result AAX_VTransport::GetCurrentLoopPosition (bool* oLooping, int64_t* oLoopStartTick, int64_t* oLoopEndTick) const
-{
-    if (mITransport == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mITransport->GetCurrentLoopPosition (oLooping, oLoopStartTick, oLoopEndTick);
-}
-
+    { return HostCall (mITransport, AAX_ERROR_NULL_OBJECT, &V1::GetCurrentLoopPosition, oLooping, oLoopStartTick, oLoopEndTick); }
 AAX_Result AAX_VTransport::GetCurrentNativeSampleLocation (int64_t* oSampleLocation) const
-{
-    if (mITransport == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mITransport->GetCurrentNativeSampleLocation (oSampleLocation);
-}
-
+    { return HostCall (mITransport, AAX_ERROR_NULL_OBJECT, &V1::GetCurrentNativeSampleLocation, oSampleLocation); }
 AAX_Result AAX_VTransport::GetCustomTickPosition (int64_t* oTicks, int64_t iSampleLocation) const
-{
-    if (mITransport == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mITransport->GetCustomTickPosition (oTicks, iSampleLocation);
-}
-
+    { return HostCall (mITransport, AAX_ERROR_NULL_OBJECT, &V1::GetCustomTickPosition, oTicks, iSampleLocation); }
 AAX_Result AAX_VTransport::GetBarBeatPosition (int32_t* oBars, int32_t* oBeats, int64_t* oDisplayTicks,
                                                int64_t iSampleLocation) const
-{
-    if (mITransport == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mITransport->GetBarBeatPosition (oBars, oBeats, oDisplayTicks, iSampleLocation);
-}
-
-AAX_Result AAX_VTransport::HostSlot11() const
-{
-    if (mITransport == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mITransport->HostOp11();
-}
-
-AAX_Result AAX_VTransport::HostSlot12() const
-{
-    if (mITransport == nullptr)
-        return AAX_ERROR_NULL_OBJECT;
-
-    return mITransport->HostOp12();
-}
-
-// Versions 2 and 3: a host without them answers AAX_ERROR_UNIMPLEMENTED.
+    { return HostCall (mITransport, AAX_ERROR_NULL_OBJECT, &V1::GetBarBeatPosition, oBars, oBeats, oDisplayTicks,
+                       iSampleLocation); }
+AAX_Result AAX_VTransport::HostSlot11() const { return HostCall (mITransport, AAX_ERROR_NULL_OBJECT, &V1::HostOp11); }
+AAX_Result AAX_VTransport::HostSlot12() const { return HostCall (mITransport, AAX_ERROR_NULL_OBJECT, &V1::HostOp12); }
 
 AAX_Result AAX_VTransport::GetTimelineSelectionStartPosition (int64_t* oSampleLocation) const
-{
-    if (mITransportV2 == nullptr)
-        return AAX_ERROR_UNIMPLEMENTED;
-
-    return mITransportV2->GetTimelineSelectionStartPosition (oSampleLocation);
-}
-
+    { return HostCall (mITransportV2, AAX_ERROR_UNIMPLEMENTED, &V2::GetTimelineSelectionStartPosition, oSampleLocation); }
 AAX_Result AAX_VTransport::GetTimeCodeInfo (AAX_EFrameRate* oFrameRate, int32_t* oOffset) const
-{
-    if (mITransportV2 == nullptr)
-        return AAX_ERROR_UNIMPLEMENTED;
-
-    return mITransportV2->GetTimeCodeInfo (oFrameRate, oOffset);
-}
-
-AAX_Result AAX_VTransport::HostSlot15() const
-{
-    if (mITransportV2 == nullptr)
-        return AAX_ERROR_UNIMPLEMENTED;
-
-    return mITransportV2->HostOp15();
-}
-
-AAX_Result AAX_VTransport::HostSlot16() const
-{
-    if (mITransportV2 == nullptr)
-        return AAX_ERROR_UNIMPLEMENTED;
-
-    return mITransportV2->HostOp16();
-}
-
-AAX_Result AAX_VTransport::HostSlot17() const
-{
-    if (mITransportV3 == nullptr)
-        return AAX_ERROR_UNIMPLEMENTED;
-
-    return mITransportV3->HostOp17();
-}
+    { return HostCall (mITransportV2, AAX_ERROR_UNIMPLEMENTED, &V2::GetTimeCodeInfo, oFrameRate, oOffset); }
+AAX_Result AAX_VTransport::HostSlot15() const { return HostCall (mITransportV2, AAX_ERROR_UNIMPLEMENTED, &V2::HostOp15); }
+AAX_Result AAX_VTransport::HostSlot16() const { return HostCall (mITransportV2, AAX_ERROR_UNIMPLEMENTED, &V2::HostOp16); }
+AAX_Result AAX_VTransport::HostSlot17() const { return HostCall (mITransportV3, AAX_ERROR_UNIMPLEMENTED, &V3::HostOp17); }
