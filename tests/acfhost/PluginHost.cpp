@@ -155,6 +155,7 @@ Instance::Instance (void* createProcedure, const ComponentDescriptor& component,
 
     controller.inputStemFormat  = stemFormatOf (component, property::kInputStemFormat);
     controller.outputStemFormat = stemFormatOf (component, property::kOutputStemFormat);
+    controller.audioSuiteRecordSize = options.audioSuiteRecordSize;
 
     object = callCreateProcedure (createProcedure);
     effect = queryMain<EffectParametersInterface> (object, Id::EffectParameters);

@@ -73,6 +73,7 @@ public:
         bool offerAutomation = true;
         bool echoAutomation = true;   // the automation delegate applies requested values (slot 29)
         int32_t maxFrames = 1024;
+        size_t audioSuiteRecordSize = 1;   // bytes the controller fills when asked for the AudioSuite record
     };
 
     // Creates the effect-parameters object through the description's procedure for the

@@ -5,6 +5,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -248,6 +249,26 @@ TEST_F (AAXEffect, TheControlsChunkHoldsEveryParameterButTheBypass)
 }
 
 //==============================================================================
+// The record a host fills when asked whether it runs the effect as AudioSuite is the host's: only
+// its first byte is the answer. A host that fills a larger record must not reach past what the
+// effect handed it (AddressSanitizer builds see any overrun), and the effect works as usual.
+TEST_F (AAXEffect, AHostFillingALargeAudioSuiteRecordLeavesTheEffectWorking)
+{
+    const Block in = signal (256);
+    const Block expected = instantiate()->process (in);
+
+    for (size_t recordSize : { size_t { 64 }, size_t { 256 }, size_t { 1024 } })
+    {
+        Instance::Options options;
+        options.audioSuiteRecordSize = recordSize;
+        auto instance = instantiate (options);
+        const auto& calls = instance->controller.calls;
+
+        EXPECT_NE (std::find (calls.begin(), calls.end(), "Op25"), calls.end()) << "the record was never asked for";
+        EXPECT_EQ (instance->process (in), expected) << recordSize << " bytes";
+    }
+}
+
 TEST_F (AAXEffect, PowerOffPassesTheSignalThroughUnchanged)
 {
     auto instance = instantiate();
