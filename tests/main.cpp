@@ -4,11 +4,14 @@
 
 #include "TestHelpers.h"
 
+#include <cstdlib>
+
 int main (int argc, char** argv)
 {
     ::testing::InitGoogleTest (&argc, argv);
 
-    // Every instance made by a test reads and writes below this root, never the real folders.
+    // Every instance made by a test, and a plug-in bundle a test loads, reads and writes below this
+    // root, never the real folders. Set before anything is loaded.
     drovane::test::TemporaryFolder folderRoot;
     drovane::test::setFolderRoot (folderRoot.get());
 

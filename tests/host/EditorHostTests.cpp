@@ -7,9 +7,6 @@
 #include "processor/PluginProcessor.h"
 #include "ui/PluginEditor.h"
 
-// Creates the X atoms JUCE needs on a bare X server before the first desktop window (see there).
-#include "ui/InfoWindowX11Setup.cpp"
-
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>

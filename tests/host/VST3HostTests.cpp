@@ -1,5 +1,5 @@
 // Drovane.vst3 as a host sees it, through JUCE's VST3 hosting: its parameters, layouts, audio and
-// state, compared with the processor compiled into this program from the same sources.
+// state, compared with the processor of the shared-code library linked into this program.
 
 #include "VST3Host.h"
 #include "processor/ProcessorTestSupport.h"

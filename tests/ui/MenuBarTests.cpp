@@ -2,8 +2,7 @@
 // the lit A/B slot, the update check while it is built, and what its destruction leaves.
 
 #include "EditorTestSupport.h"
-
-#include <mutex>
+#include "ui/LoopbackServer.h"
 
 namespace
 {
@@ -168,65 +167,6 @@ TEST_F (MenuBarTest, TimerRunsEveryHundredMilliseconds)
 }
 
 //==============================================================================
-/** An HTTP server on 127.0.0.1 that counts requests and answers each with the same body. */
-class UpdateService : private juce::Thread
-{
-public:
-    explicit UpdateService (std::string replyToUse) : juce::Thread ("update service"), reply (std::move (replyToUse))
-    {
-        if (listener.createListener (0, "127.0.0.1"))
-            startThread();
-    }
-
-    ~UpdateService() override
-    {
-        signalThreadShouldExit();
-        listener.close();
-        stopThread (5000);
-    }
-
-    juce::String address() const { return "http://127.0.0.1:" + juce::String (listener.getBoundPort()); }
-    int requests() const         { return received.load(); }
-
-private:
-    void run() override
-    {
-        while (! threadShouldExit())
-        {
-            std::unique_ptr<juce::StreamingSocket> client (listener.waitForNextConnection());
-
-            if (client == nullptr || threadShouldExit())
-                break;
-
-            // Read the header and the short body that follows it.
-            std::string request;
-            char buffer[4096];
-
-            while (client->waitUntilReady (true, 500) == 1)
-            {
-                const auto n = client->read (buffer, (int) sizeof (buffer), false);
-
-                if (n <= 0)
-                    break;
-
-                request.append (buffer, (size_t) n);
-
-                if (request.find ("\"version\"") != std::string::npos && request.rfind ('}') != std::string::npos)
-                    break;
-            }
-
-            ++received;
-            const auto response = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string (reply.size())
-                                + "\r\nConnection: close\r\n\r\n" + reply;
-            client->write (response.data(), (int) response.size());
-        }
-    }
-
-    juce::StreamingSocket listener;
-    std::string reply;
-    std::atomic<int> received { 0 };
-};
-
 TEST_F (MenuBarTest, EachOpeningAsksTheUpdateServiceOnceAndShowsTheNoticeOnTrue)
 {
     struct Case { const char* reply; int boxes; };
@@ -234,12 +174,12 @@ TEST_F (MenuBarTest, EachOpeningAsksTheUpdateServiceOnceAndShowsTheNoticeOnTrue)
     for (const auto& c : { Case { "true", 1 }, Case { "false", 0 } })
     {
         SCOPED_TRACE (c.reply);
-        UpdateService updateService (c.reply);
+        LoopbackServer updateService (c.reply);
         ScopedEnvironment pointed ("DROVANE_UPDATE_SERVICE_URL", updateService.address());
         ScopedBoxAndPageRecorder recorder;
 
         openEditor();
-        EXPECT_EQ (updateService.requests(), 1) << "asked while the bar was built";
+        EXPECT_EQ (updateService.requests().size(), 1u) << "asked while the bar was built";
 
         if (c.boxes > 0)
         {
