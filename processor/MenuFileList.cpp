@@ -1,6 +1,8 @@
 #include "Menu.h"
+#include "Utf8Check.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -266,8 +268,9 @@ std::unique_ptr<juce::XmlElement> Menu::readListFile (const juce::File& file)
             text += 3;
 
         // JUCE's parser steps over the bytes of a multi-byte character without looking at them:
-        // a damaged sequence at the end would carry it past the terminator.
-        if (! juce::CharPointer_UTF8::isValidString (text, (int) (size - (size_t) (text - start))))
+        // a damaged sequence at the end would carry it past the terminator. The text ends at the
+        // first zero byte, as the conversion below reads it.
+        if (! isWellFormedUtf8 (text, std::strlen (text)))
             return {};
 
         xml = juce::String::fromUTF8 (text);

@@ -1,244 +1,15 @@
 #include "PluginProcessor.h"
 #include "Menu.h"
 #include "ParameterIds.h"
+#include "ValueTreeStreamCheck.h"
 #include "ui/PluginEditor.h"
 
 #include <cmath>
 #include <cstring>
-#include <limits>
+#include <iostream>
+#include <mutex>
 
 namespace ids = drovane::ParameterIds;
-
-namespace
-{
-
-/** Checks a value-tree byte stream (the format of juce::ValueTree::writeToStream) before
-    juce::ValueTree::readFromStream is let loose on it.
-
-    readFromStream trusts every count and length it reads: a damaged or hostile chunk of a few bytes
-    can make it reserve gigabytes, loop billions of times or recurse until the stack runs out, and a
-    truncated chunk comes back as a partial tree that looks valid. The scanner walks the stream
-    without building anything and accepts it only when it starts with one complete tree of the
-    expected type in which every count and length fits the bytes that are there. Bytes after the
-    tree are allowed, as readFromStream ignores them too.
-*/
-class StateChunkScanner
-{
-public:
-    StateChunkScanner (const void* data, size_t size) noexcept
-        : position (static_cast<const juce::uint8*> (data)), end (position + size) {}
-
-    bool startsWithTreeOfType (const char* rootType) noexcept
-    {
-        const auto* typeStart = position;
-
-        if (! skipString())
-            return false;
-
-        const auto typeLength = (size_t) (position - typeStart) - 1;
-
-        if (typeLength != std::strlen (rootType) || std::memcmp (typeStart, rootType, typeLength) != 0)
-            return false;
-
-        return scanTreeBody (1);
-    }
-
-private:
-    // The parameter state is two levels deep; anything far deeper is not ours.
-    static constexpr int maxDepth = 32;
-
-    // Marker bytes of juce::var's stream format.
-    enum Marker : juce::uint8 { intMarker = 1, trueMarker = 2, falseMarker = 3, doubleMarker = 4,
-                                stringMarker = 5, int64Marker = 6, arrayMarker = 7, binaryMarker = 8 };
-
-    size_t remaining() const noexcept { return (size_t) (end - position); }
-
-    bool skip (size_t numBytes) noexcept
-    {
-        if (numBytes > remaining())
-            return false;
-
-        position += numBytes;
-        return true;
-    }
-
-    bool readByte (juce::uint8& result) noexcept
-    {
-        if (position == end)
-            return false;
-
-        result = *position++;
-        return true;
-    }
-
-    /** The format of OutputStream::writeCompressedInt; only values it can write are accepted. */
-    bool readCount (int& result) noexcept
-    {
-        juce::uint8 sizeByte = 0;
-
-        if (! readByte (sizeByte))
-            return false;
-
-        const auto numBytes = (size_t) (sizeByte & 0x7f);
-
-        if (numBytes > 4 || numBytes > remaining())
-            return false;
-
-        juce::uint32 magnitude = 0;
-
-        for (size_t i = 0; i < numBytes; ++i)
-            magnitude |= (juce::uint32) position[i] << (8 * i);
-
-        position += numBytes;
-
-        // Counts and lengths are never negative, and the sign bit must not overflow on negation.
-        if ((sizeByte & 0x80) != 0 || magnitude > (juce::uint32) std::numeric_limits<int>::max())
-            return false;
-
-        result = (int) magnitude;
-        return true;
-    }
-
-    /** Well-formed UTF-8 only: JUCE's decoder reads past the end of a truncated sequence. */
-    static bool isUtf8 (const juce::uint8* text, size_t length) noexcept
-    {
-        for (size_t i = 0; i < length;)
-        {
-            const auto lead = text[i];
-
-            if (lead < 0x80)
-            {
-                ++i;
-                continue;
-            }
-
-            const size_t extra = (lead & 0xe0) == 0xc0 ? 1 : (lead & 0xf0) == 0xe0 ? 2 : (lead & 0xf8) == 0xf0 ? 3 : 0;
-
-            if (extra == 0 || extra >= length - i)
-                return false;
-
-            auto codePoint = (juce::uint32) (lead & (0x3f >> extra));
-
-            for (size_t k = 1; k <= extra; ++k)
-            {
-                if ((text[i + k] & 0xc0) != 0x80)
-                    return false;
-
-                codePoint = (codePoint << 6) | (juce::uint32) (text[i + k] & 0x3f);
-            }
-
-            const juce::uint32 smallest[] = { 0, 0x80, 0x800, 0x10000 };
-
-            if (codePoint < smallest[extra] || codePoint > 0x10ffff || (codePoint >= 0xd800 && codePoint <= 0xdfff))
-                return false;
-
-            i += extra + 1;
-        }
-
-        return true;
-    }
-
-    /** A non-empty zero-terminated UTF-8 string; the terminator must be there. */
-    bool skipString() noexcept
-    {
-        const auto* terminator = static_cast<const juce::uint8*> (std::memchr (position, 0, remaining()));
-
-        if (terminator == nullptr || terminator == position || ! isUtf8 (position, (size_t) (terminator - position)))
-            return false;
-
-        position = terminator + 1;
-        return true;
-    }
-
-    bool scanTreeBody (int depth) noexcept
-    {
-        int numProperties = 0;
-
-        if (! readCount (numProperties))
-            return false;
-
-        for (int i = 0; i < numProperties; ++i)
-            if (! skipString() || ! scanValue (depth))
-                return false;
-
-        int numChildren = 0;
-
-        if (! readCount (numChildren))
-            return false;
-
-        if (numChildren > 0 && depth >= maxDepth)
-            return false;
-
-        for (int i = 0; i < numChildren; ++i)
-            if (! skipString() || ! scanTreeBody (depth + 1))
-                return false;
-
-        return true;
-    }
-
-    bool scanValue (int depth) noexcept
-    {
-        int numBytes = 0;
-
-        if (! readCount (numBytes))
-            return false;
-
-        if (numBytes == 0)
-            return true; // a void value
-
-        juce::uint8 marker = 0;
-
-        if (! readByte (marker))
-            return false;
-
-        const auto payload = (size_t) numBytes - 1;
-
-        switch (marker)
-        {
-            case intMarker:                   return payload == 4 && skip (payload);
-            case trueMarker: case falseMarker: return payload == 0;
-            case doubleMarker:
-            case int64Marker:                 return payload == 8 && skip (payload);
-
-            case arrayMarker:
-            {
-                if (payload > remaining() || depth >= maxDepth)
-                    return false;
-
-                const auto* arrayEnd = position + payload;
-                int numElements = 0;
-
-                if (! readCount (numElements))
-                    return false;
-
-                for (int i = 0; i < numElements; ++i)
-                    if (position >= arrayEnd || ! scanValue (depth + 1))
-                        return false;
-
-                return position == arrayEnd;
-            }
-
-            case stringMarker:
-            {
-                // UTF-8 text and its terminator, nothing after it.
-                if (payload == 0 || payload > remaining() || position[payload - 1] != 0
-                     || std::memchr (position, 0, payload - 1) != nullptr || ! isUtf8 (position, payload - 1))
-                    return false;
-
-                position += payload;
-                return true;
-            }
-
-            case binaryMarker:
-            default:                          return skip (payload); // unknown kinds are skipped, as the reader does
-        }
-    }
-
-    const juce::uint8* position;
-    const juce::uint8* const end;
-};
-
-} // namespace
 
 //==============================================================================
 PluginAudioProcessor::PluginAudioProcessor()
@@ -248,7 +19,8 @@ PluginAudioProcessor::PluginAudioProcessor()
       merrowtone::MenuAudioProcessor ("drovane", "Default", parameterState),
       parameterState (*this, nullptr, "Parameters", createParameterLayout()),
       peakFilters (parameterState),
-      distortion (parameterState)
+      distortion (parameterState),
+      raw (parameterState)
 {
     createPresetManager();
     menu->snapshotState();
@@ -259,6 +31,30 @@ PluginAudioProcessor::PluginAudioProcessor()
 }
 
 PluginAudioProcessor::~PluginAudioProcessor() = default;
+
+namespace
+{
+    const std::atomic<float>& rawValue (juce::AudioProcessorValueTreeState& state, const juce::String& id)
+    {
+        auto* value = state.getRawParameterValue (id);
+        jassert (value != nullptr); // every ID names a parameter of createParameterLayout
+        return *value;
+    }
+}
+
+PluginAudioProcessor::RawParameterValues::RawParameterValues (juce::AudioProcessorValueTreeState& state)
+    : power        (rawValue (state, ids::power)),
+      gainBottom   (rawValue (state, ids::gainBottom)),
+      freqBottom   (rawValue (state, ids::freqBottom)),
+      qBottom      (rawValue (state, ids::qBottom)),
+      distorBottom (rawValue (state, ids::distorBottom)),
+      gainTop      (rawValue (state, ids::gainTop)),
+      freqTop      (rawValue (state, ids::freqTop)),
+      qTop         (rawValue (state, ids::qTop)),
+      distorTop    (rawValue (state, ids::distorTop)),
+      destroy      (rawValue (state, ids::destroy))
+{
+}
 
 juce::AudioProcessorValueTreeState::ParameterLayout PluginAudioProcessor::createParameterLayout()
 {
@@ -332,10 +128,10 @@ void PluginAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     for (auto channel = numInputs; channel < numOutputs; ++channel)
         buffer.clear (channel, 0, numSamples);
 
-    if (parameterState.getRawParameterValue (ids::power)->load() == 0.0f)
+    if (raw.power.load() == 0.0f)
         return;
 
-    const auto destroy = parameterState.getRawParameterValue (ids::destroy)->load() != 0.0f;
+    const auto destroy = raw.destroy.load() != 0.0f;
 
     // A host that sends audio before preparing gets it back untouched; one that sends more samples
     // or channels than it prepared for gets the prepared channels processed in pieces of the
@@ -363,10 +159,10 @@ void PluginAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, boo
 {
     juce::dsp::AudioBlock<float> block (buffer);
 
-    peakFilters.updateCoefficients (peakFilters.bottom, ids::gainBottom, ids::freqBottom, ids::qBottom);
+    peakFilters.updateCoefficients (peakFilters.bottom, raw.gainBottom, raw.freqBottom, raw.qBottom);
     peakFilters.bottom.process (juce::dsp::ProcessContextReplacing<float> (block));
 
-    peakFilters.updateCoefficients (peakFilters.top, ids::gainTop, ids::freqTop, ids::qTop);
+    peakFilters.updateCoefficients (peakFilters.top, raw.gainTop, raw.freqTop, raw.qTop);
     peakFilters.top.process (juce::dsp::ProcessContextReplacing<float> (block));
 
     bottomBuffer.makeCopyOf (buffer, true);
@@ -374,13 +170,13 @@ void PluginAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, boo
 
     if (destroy)
     {
-        distortion.applyDestroyShaper (bottomBuffer, ids::distorBottom);
-        distortion.applyDestroyShaper (topBuffer, ids::distorTop);
+        distortion.applyDestroyShaper (bottomBuffer, raw.distorBottom, distortion.bottom);
+        distortion.applyDestroyShaper (topBuffer, raw.distorTop, distortion.top);
     }
     else
     {
-        distortion.applySoftClip (bottomBuffer, ids::distorBottom);
-        distortion.applySoftClip (topBuffer, ids::distorTop);
+        distortion.applySoftClip (bottomBuffer, raw.distorBottom);
+        distortion.applySoftClip (topBuffer, raw.distorTop);
     }
 
     const auto numSamples = buffer.getNumSamples();
@@ -434,7 +230,7 @@ void PluginAudioProcessor::setStateInformation (const void* data, int sizeInByte
 
     const auto stateType = parameterState.state.getType();
 
-    if (! StateChunkScanner (data, (size_t) sizeInBytes).startsWithTreeOfType (stateType.getCharPointer().getAddress()))
+    if (! merrowtone::startsWithWellFormedValueTree (data, (size_t) sizeInBytes, stateType.getCharPointer().getAddress()))
         return;
 
     juce::MemoryInputStream stream (data, (size_t) sizeInBytes, false);
@@ -485,8 +281,24 @@ juce::File PluginAudioProcessor::getFolderBase (juce::File::SpecialLocationType 
 {
     const auto root = juce::SystemStats::getEnvironmentVariable ("DROVANE_FOLDER_ROOT", {});
 
-    if (root.isNotEmpty() && juce::File::isAbsolutePath (root))
-        return juce::File (root).getChildFile (location == juce::File::commonApplicationDataDirectory ? "common" : "user");
+    if (root.isNotEmpty())
+    {
+        if (juce::File::isAbsolutePath (root))
+            return juce::File (root).getChildFile (location == juce::File::commonApplicationDataDirectory ? "common" : "user");
+
+        // A folder relative to whatever the host's working directory happens to be is never meant:
+        // the usual folders are used, and the value is reported once per value rather than at every look-up.
+        static std::mutex reportLock;
+        static juce::String lastReported;
+        const std::lock_guard<std::mutex> lock (reportLock);
+
+        if (root != lastReported)
+        {
+            lastReported = root;
+            std::cerr << "Drovane: DROVANE_FOLDER_ROOT ignored, as \"" << root
+                      << "\" is not an absolute path; using the usual data and preset folders" << std::endl;
+        }
+    }
 
     return juce::File::getSpecialLocation (location);
 }

@@ -44,8 +44,8 @@ public:
     static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
 
     /** Where the data and user folders live: JUCE's common and per-user application-data folders,
-        or, when the environment variable DROVANE_FOLDER_ROOT names a folder, its "common" and "user"
-        children (used by tests and tools that must not touch a real installation). */
+        or, when the environment variable DROVANE_FOLDER_ROOT holds an absolute path, its "common" and
+        "user" children. A relative path is ignored, with a line on stderr saying so. */
     static juce::File getFolderBase (juce::File::SpecialLocationType location);
 
     //==============================================================================
@@ -55,8 +55,19 @@ public:
     DistortionPair distortion;
 
 private:
+    /** The parameters' raw values, looked up by ID once: the audio thread reads them through these. */
+    struct RawParameterValues
+    {
+        explicit RawParameterValues (juce::AudioProcessorValueTreeState&);
+
+        const std::atomic<float> &power, &gainBottom, &freqBottom, &qBottom, &distorBottom,
+                                 &gainTop, &freqTop, &qTop, &distorTop, &destroy;
+    };
+
     /** The signal path on a block no longer than the prepared block size. */
     void processSection (juce::AudioBuffer<float>& buffer, bool destroy);
+
+    const RawParameterValues raw;
 
     // What the last prepareToPlay sized the scratch buffers, filters and engines for (the scratch
     // buffers themselves shrink to each block they copy).

@@ -5,41 +5,41 @@
 
 #include <cmath>
 
-namespace
-{
-    float readRaw (juce::AudioProcessorValueTreeState& state, const juce::String& id) noexcept
-    {
-        if (auto* value = state.getRawParameterValue (id))
-            return value->load (std::memory_order_relaxed);
-
-        jassertfalse;
-        return 0.0f;
-    }
-}
-
 //==============================================================================
-void PeakFilterPair::updateCoefficients (Filter& filter, const juce::String& gainId,
-                                         const juce::String& freqId, const juce::String& qId)
+void PeakFilterPair::updateCoefficients (Filter& filter, const std::atomic<float>& gain,
+                                         const std::atomic<float>& frequency, const std::atomic<float>& q) noexcept
 {
-    const auto gainFactor = juce::Decibels::decibelsToGain (readRaw (*state, gainId));
-    const auto frequency  = readRaw (*state, freqId);
-    const auto q          = readRaw (*state, qId);
+    const auto gainFactor = juce::Decibels::decibelsToGain (gain.load (std::memory_order_relaxed));
 
     // Same numbers as IIR::Coefficients::makePeakFilter, assigned into the shared coefficient
     // object instead of a new heap object.
-    *filter.state = juce::dsp::IIR::ArrayCoefficients<float>::makePeakFilter (sampleRate, frequency, q, gainFactor);
+    *filter.state = juce::dsp::IIR::ArrayCoefficients<float>::makePeakFilter (sampleRate,
+                                                                             frequency.load (std::memory_order_relaxed),
+                                                                             q.load (std::memory_order_relaxed),
+                                                                             gainFactor);
+}
+
+void PeakFilterPair::updateCoefficients (Filter& filter, const juce::String& gainId,
+                                         const juce::String& freqId, const juce::String& qId)
+{
+    auto* gain = state->getRawParameterValue (gainId);
+    auto* frequency = state->getRawParameterValue (freqId);
+    auto* q = state->getRawParameterValue (qId);
+
+    if (gain == nullptr || frequency == nullptr || q == nullptr)
+    {
+        jassertfalse;
+        return;
+    }
+
+    updateCoefficients (filter, *gain, *frequency, *q);
 }
 
 //==============================================================================
 DistortionPair::~DistortionPair() = default;
 
-void DistortionPair::applySoftClip (juce::AudioBuffer<float>& buffer, const juce::String& parameterId)
+void DistortionPair::applySoftClip (juce::AudioBuffer<float>& buffer, const std::atomic<float>& drive) noexcept
 {
-    auto* drive = state->getRawParameterValue (parameterId);
-
-    if (drive == nullptr)
-        return;
-
     float lastDrive = std::numeric_limits<float>::quiet_NaN();
     float divisor = 1.0f;
 
@@ -49,7 +49,7 @@ void DistortionPair::applySoftClip (juce::AudioBuffer<float>& buffer, const juce
 
         for (int i = 0; i < buffer.getNumSamples(); ++i)
         {
-            const auto d = drive->load (std::memory_order_relaxed);
+            const auto d = drive.load (std::memory_order_relaxed);
 
             if (! (d == lastDrive))
             {
@@ -64,13 +64,9 @@ void DistortionPair::applySoftClip (juce::AudioBuffer<float>& buffer, const juce
     }
 }
 
-void DistortionPair::applyDestroyShaper (juce::AudioBuffer<float>& buffer, const juce::String& parameterId)
+void DistortionPair::applyDestroyShaper (juce::AudioBuffer<float>& buffer, const std::atomic<float>& drive,
+                                         juce::dsp::Convolution& engine)
 {
-    auto* drive = state->getRawParameterValue (parameterId);
-
-    if (drive == nullptr)
-        return;
-
     // The divisor is the float one step below the float nearest to 0.042504; the curve depends on
     // that exact value, so it is spelled out rather than rounded from 0.042504f.
     constexpr auto divisor = 0.042503998f;
@@ -82,18 +78,28 @@ void DistortionPair::applyDestroyShaper (juce::AudioBuffer<float>& buffer, const
 
         for (int i = 0; i < buffer.getNumSamples(); ++i)
         {
-            const auto d = drive->load (std::memory_order_relaxed);
+            const auto d = drive.load (std::memory_order_relaxed);
             const auto e = expf ((samples[i] * 0.1f) / divisor);
             samples[i] = atanf ((e - 1.0f) * (d * 16.0f)) * 0.63661975f * 0.5f;
         }
     }
 
-    auto& engine = parameterId == drovane::ParameterIds::distorBottom ? bottom : top;
-
     juce::dsp::AudioBlock<float> block (buffer);
     engine.process (juce::dsp::ProcessContextReplacing<float> (block));
 
     buffer.applyGain (2.8f);
+}
+
+void DistortionPair::applySoftClip (juce::AudioBuffer<float>& buffer, const juce::String& parameterId)
+{
+    if (auto* drive = state->getRawParameterValue (parameterId))
+        applySoftClip (buffer, *drive);
+}
+
+void DistortionPair::applyDestroyShaper (juce::AudioBuffer<float>& buffer, const juce::String& parameterId)
+{
+    if (auto* drive = state->getRawParameterValue (parameterId))
+        applyDestroyShaper (buffer, *drive, parameterId == drovane::ParameterIds::distorBottom ? bottom : top);
 }
 
 //==============================================================================

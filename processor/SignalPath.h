@@ -11,7 +11,11 @@ struct PeakFilterPair
 
     explicit PeakFilterPair (juce::AudioProcessorValueTreeState& stateToUse) : state (&stateToUse) {}
 
-    /** Recomputes the coefficients of one stage from its parameters, without allocating. */
+    /** Recomputes the coefficients of one stage from its parameters' raw values, without allocating. */
+    void updateCoefficients (Filter& filter, const std::atomic<float>& gain,
+                             const std::atomic<float>& frequency, const std::atomic<float>& q) noexcept;
+
+    /** The same, finding the parameters by ID first (not for the audio thread: the look-up costs). */
     void updateCoefficients (Filter& filter, const juce::String& gainId, const juce::String& freqId, const juce::String& qId);
 
     juce::AudioProcessorValueTreeState* state = nullptr;
@@ -26,9 +30,14 @@ struct DistortionPair
     ~DistortionPair();
 
     /** Soft sigmoid, normalised by ln (drive + 1); the drive is read again for every sample. */
-    void applySoftClip (juce::AudioBuffer<float>& buffer, const juce::String& parameterId);
+    void applySoftClip (juce::AudioBuffer<float>& buffer, const std::atomic<float>& drive) noexcept;
 
-    /** Harder asymmetric shaper, then convolution with the impulse response and a make-up gain. */
+    /** Harder asymmetric shaper, then convolution with `engine` (bottom or top) and a make-up gain. */
+    void applyDestroyShaper (juce::AudioBuffer<float>& buffer, const std::atomic<float>& drive, juce::dsp::Convolution& engine);
+
+    /** The same two, finding the drive by ID first (not for the audio thread: the look-up costs);
+        the Destroy shaper uses the bottom engine for the bottom drive and the top one otherwise. */
+    void applySoftClip (juce::AudioBuffer<float>& buffer, const juce::String& parameterId);
     void applyDestroyShaper (juce::AudioBuffer<float>& buffer, const juce::String& parameterId);
 
     juce::AudioProcessorValueTreeState* state = nullptr;

@@ -86,7 +86,7 @@ public:
     static std::unique_ptr<juce::FileChooser> makePresetChooser (const juce::String& title, const juce::File& folder);
 
     /** What the dialogs do with their result: the first chosen file, or an empty juce::File when the
-        user cancelled. The dialogs call these; tests call them with a result of their own. */
+        user cancelled. */
     void presetLoadChosen (const juce::File& chosen);
     void presetSaveChosen (const juce::File& chosen);
 

@@ -3,6 +3,7 @@
 namespace merrowtone
 {
 
+#if DROVANE_TEST_SEAMS
 namespace
 {
     WebPageLauncher& currentLauncher()
@@ -11,11 +12,18 @@ namespace
         return launcher;
     }
 }
+#endif
 
 juce::String getUpdateServiceAddress()
 {
+   #if DROVANE_TEST_SEAMS
     const auto overridden = juce::SystemStats::getEnvironmentVariable ("DROVANE_UPDATE_SERVICE_URL", {});
-    return overridden.isNotEmpty() ? overridden : updateServiceAddress;
+
+    if (overridden.isNotEmpty())
+        return overridden;
+   #endif
+
+    return updateServiceAddress;
 }
 
 static juce::String withoutTrailingSlash (const juce::String& address)
@@ -78,15 +86,22 @@ void openInstallerPage (int result, const juce::String& productTag)
 
 void openWebPage (const juce::URL& page)
 {
+   #if DROVANE_TEST_SEAMS
     if (const auto& launcher = currentLauncher())
+    {
         launcher (page);
-    else
-        page.launchInDefaultBrowser();
+        return;
+    }
+   #endif
+
+    page.launchInDefaultBrowser();
 }
 
+#if DROVANE_TEST_SEAMS
 WebPageLauncher setWebPageLauncher (WebPageLauncher launcher)
 {
     return std::exchange (currentLauncher(), std::move (launcher));
 }
+#endif
 
 } // namespace merrowtone

@@ -17,15 +17,8 @@ inline const juce::String makerWebSite { JucePlugin_ManufacturerWebsite };
     installer download pages ("/installers/...") live below it. */
 inline const juce::String updateServiceAddress { "https://updates.merrowtone.example" };
 
-/** The base address the update check and the installer page use.
-
-    Test seam: when the environment variable DROVANE_UPDATE_SERVICE_URL is set and not empty, its
-    value is used instead of `updateServiceAddress`. It is read at every request, so a test can set it
-    just before building anything that runs the update check. Every test that builds a menu bar (which
-    calls Menu::checkForUpdate while it is built) or calls the check itself must point it at a loopback
-    server it starts ("http://127.0.0.1:<port>") or at an address that refuses at once (127.0.0.1 with
-    a closed port), so that no test reaches the outside world.
-*/
+/** The base address the update check and the installer page use: `updateServiceAddress`.
+    (Test builds let DROVANE_UPDATE_SERVICE_URL, when set and not empty, name another one.) */
 juce::String getUpdateServiceAddress();
 
 //==============================================================================
@@ -72,11 +65,11 @@ void openInstallerPage (int result, const juce::String& productTag);
     Every web link of the plug-in goes through here. */
 void openWebPage (const juce::URL& page);
 
+#if DROVANE_TEST_SEAMS
+/** Test builds only: replaces what openWebPage does; an empty launcher restores the browser.
+    Returns the previous one. Message thread only. */
 using WebPageLauncher = std::function<void (const juce::URL&)>;
-
-/** Test seam: replaces what openWebPage does (launchInDefaultBrowser) so that tests record the pages
-    instead of starting a browser. An empty launcher restores the browser. Returns the previous one.
-    Message thread only. */
 WebPageLauncher setWebPageLauncher (WebPageLauncher);
+#endif
 
 } // namespace merrowtone

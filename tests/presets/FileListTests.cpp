@@ -209,6 +209,14 @@ TEST_F (FileList, KeepsTheRootNameOfAForeignListAndReplacesWhatIsUnderIt)
     EXPECT_TRUE (written.contains ("\r\n<Library>\r\n")) << written;
     EXPECT_FALSE (written.contains ("version=\"2\"")) << written;
     EXPECT_EQ (describe (juce::ValueTree::fromXml (written)), describe (menu->fileList));
+
+    // Characters at the edges of what UTF-8 may encode (U+0080, U+07FF, U+0800, U+D7FF, U+E000,
+    // U+FFFD, U+10000, U+10FFFF) do not make a list damaged.
+    const std::string edges = "<Edges><Old name=\"\xc2\x80\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf"
+                              "\xee\x80\x80\xef\xbf\xbd\xf0\x90\x80\x80\xf4\x8f\xbf\xbf\"/></Edges>";
+    listFile.replaceWithData (edges.data(), edges.size());
+    openLibrary();
+    EXPECT_EQ (menu->fileList.getType().toString(), "Edges");
 }
 
 TEST_F (FileList, RebuildsAndRewritesAListThatDoesNotParse)
@@ -221,6 +229,10 @@ TEST_F (FileList, RebuildsAndRewritesAListThatDoesNotParse)
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n",
         std::string ("\0\x01\x02\xff<Library>", 13),   // binary garbage
         "<Library>\xe4\xe4</Library>\xec",               // broken UTF-8, the last character cut short
+        "<Library name=\"\xc0\xaf\"/>",                  // an overlong "/"
+        "<Library name=\"\xe0\x80\xaf\"/>",              // the same in three bytes
+        "<Library name=\"\xed\xa0\x80\"/>",              // a UTF-16 surrogate (U+D800)
+        "<Library name=\"\xf4\x90\x80\x80\"/>",          // beyond U+10FFFF
         "<Library> <?pi?>text</Library>",            // an instruction inside: JUCE's parser would loop
     };
 

@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <iostream>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace drovane::test;
 
 namespace
@@ -245,6 +253,61 @@ TEST (Processor, FoldersComeFromTheSpecialLocations)
     EXPECT_EQ (user, juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
                          .getChildFile ("Merrowtone").getChildFile ("Drovane")
                          .getChildFile ("Presets").getChildFile ("User"));
+}
+
+TEST (Processor, ARelativeFolderRootIsIgnoredWithOneLineOnStandardError)
+{
+    // Only paths are asked for: nothing is created, neither in the real folders nor below the
+    // working directory. The values carry a suffix of this run, so no earlier look-up saw them.
+    const auto suffix = juce::String::toHexString (juce::Random().nextInt64());
+    const juce::String values[] = { "relative-" + suffix, "./here-" + suffix, "../up-" + suffix };
+
+    TemporaryFolder scratch;
+    const auto captured = scratch / "stderr.txt";
+
+    std::fflush (stderr);
+    const auto savedStderr = ::dup (STDERR_FILENO);
+    const auto file = ::open (captured.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE (savedStderr, 0);
+    ASSERT_GE (file, 0);
+    ::dup2 (file, STDERR_FILENO);
+
+    std::vector<std::pair<juce::File, juce::File>> found;
+
+    for (const auto& value : values)
+    {
+        ScopedEnvironment root ("DROVANE_FOLDER_ROOT", value);
+
+        for (int lookUp = 0; lookUp < 2; ++lookUp)
+            found.emplace_back (PluginAudioProcessor::getFolderBase (juce::File::commonApplicationDataDirectory),
+                                PluginAudioProcessor::getFolderBase (juce::File::userApplicationDataDirectory));
+    }
+
+    std::cerr.flush();
+    std::fflush (stderr);
+    ::dup2 (savedStderr, STDERR_FILENO);
+    ::close (savedStderr);
+    ::close (file);
+
+    for (const auto& [data, user] : found)
+    {
+        EXPECT_EQ (data, juce::File::getSpecialLocation (juce::File::commonApplicationDataDirectory));
+        EXPECT_EQ (user, juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory));
+    }
+
+    // One line per value, naming it, however often the folders are asked for.
+    juce::StringArray lines;
+    lines.addLines (captured.loadFileAsString().trimEnd());
+    ASSERT_EQ (lines.size(), 3) << lines.joinIntoString ("\n");
+
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_TRUE (lines[i].contains ("DROVANE_FOLDER_ROOT")) << lines[i];
+        EXPECT_TRUE (lines[i].contains ("\"" + values[i] + "\"")) << lines[i];
+    }
+
+    for (const auto& value : values)
+        EXPECT_FALSE (juce::File::getCurrentWorkingDirectory().getChildFile (value).exists()) << value;
 }
 
 } // namespace

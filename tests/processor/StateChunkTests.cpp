@@ -1,6 +1,9 @@
 #include "ProcessorTestSupport.h"
 #include "TestHelpers.h"
 
+#include "processor/Utf8Check.h"
+#include "processor/ValueTreeStreamCheck.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -469,6 +472,90 @@ TEST (StateChunk, ChunksThatDoNotWriteBackAsTheyAreChangeNothing)
     target->setStateInformation (chunk.getData(), (int) chunk.getSize());
     EXPECT_TRUE (target->menu->stateReplaced.load());
     EXPECT_EQ (getState (*target), chunkOf (target->parameterState.state));
+}
+
+//==============================================================================
+TEST (WellFormedUtf8, ShortestFormsUpToTheLastCodePointOutsideTheSurrogates)
+{
+    struct Case { const char* label; std::string bytes; bool wellFormed; };
+
+    const Case cases[] = {
+        { "empty",                          "",                         true  },
+        { "ASCII and a zero byte",          std::string ("a\0b", 3),    true  },
+        { "U+0080 and U+07FF",              "\xc2\x80\xdf\xbf",         true  },
+        { "U+0800 and U+FFFF",              "\xe0\xa0\x80\xef\xbf\xbf", true  },
+        { "U+D7FF and U+E000",              "\xed\x9f\xbf\xee\x80\x80", true  },
+        { "U+10000 and U+10FFFF",           "\xf0\x90\x80\x80\xf4\x8f\xbf\xbf", true },
+        { "overlong zero",                  "\xc0\x80",                 false },
+        { "overlong U+007F",                "\xc1\xbf",                 false },
+        { "overlong U+07FF in three bytes", "\xe0\x9f\xbf",             false },
+        { "overlong U+FFFF in four bytes",  "\xf0\x8f\xbf\xbf",         false },
+        { "first surrogate U+D800",         "\xed\xa0\x80",             false },
+        { "last surrogate U+DFFF",          "\xed\xbf\xbf",             false },
+        { "U+110000",                       "\xf4\x90\x80\x80",         false },
+        { "lead byte F5",                   "\xf5\x80\x80\x80",         false },
+        { "five-byte lead",                 "\xf8\x88\x80\x80\x80",     false },
+        { "FF",                             "\xff",                     false },
+        { "continuation byte alone",        "a\x80",                    false },
+        { "sequence cut short at the end",  "a\xe2\x82",                false },
+        { "sequence cut short by ASCII",    "\xe2\x28\xa1",             false },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (merrowtone::isWellFormedUtf8 (c.bytes.data(), c.bytes.size()), c.wellFormed) << c.label;
+
+    // A sequence is judged by the bytes given, not by what follows them in memory.
+    EXPECT_FALSE (merrowtone::isWellFormedUtf8 ("\xe2\x82\xac", 2));
+}
+
+TEST (ValueTreeStreamCheck, TextIsCheckedWhereARestoreCouldNotTell)
+{
+    // Text that is not well-formed UTF-8 decodes into characters that write back differently, so a
+    // restore refuses it on the rewrite comparison too; here the check itself must refuse it, in
+    // every place text appears.
+    struct Case { const char* label; juce::MemoryBlock chunk; bool accepted; };
+
+    auto withName = [] (std::initializer_list<int> name)
+    {
+        return ChunkWriter().text ("Parameters").count (1).raw (name).byte (0).count (0).count (0).block();
+    };
+
+    auto withChildType = [] (std::initializer_list<int> type)
+    {
+        return ChunkWriter().text ("Parameters").count (0).count (1).raw (type).byte (0).count (0).count (0).block();
+    };
+
+    auto withText = [] (std::initializer_list<int> text)
+    {
+        ChunkWriter w;
+        w.text ("Parameters").count (1).text ("path").count ((int) text.size() + 2).byte (5).raw (text).byte (0).count (0);
+        return w.block();
+    };
+
+    auto fullState = chunkOf (parameterTree ({ { "GAIN_TOP", 1.0 } }));
+    auto withTail = fullState;
+    withTail.append ("\xff\xfe\xc0", 3);
+
+    const Case cases[] = {
+        { "a state as written",              fullState,                                      true  },
+        { "a state with bytes after it",     withTail,                                       true  },
+        { "a name of edge characters",       withName ({ 0xdf, 0xbf, 0xf4, 0x8f, 0xbf, 0xbf }), true  },
+        { "text of edge characters",         withText ({ 0xed, 0x9f, 0xbf, 0xee, 0x80, 0x80 }), true  },
+        { "an overlong name",                withName ({ 'a', 0xc1, 0x81 }),                  false },
+        { "a surrogate in a name",           withName ({ 0xed, 0xb0, 0x80 }),                 false },
+        { "a child type beyond U+10FFFF",    withChildType ({ 0xf4, 0x90, 0x80, 0x80 }),      false },
+        { "an overlong slash in text",       withText ({ '.', '.', 0xc0, 0xaf }),             false },
+        { "a surrogate in text",             withText ({ 0xed, 0xa0, 0x80 }),                 false },
+        { "text cut short before its end",   withText ({ 'x', 0xe2, 0x82 }),                  false },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (merrowtone::startsWithWellFormedValueTree (c.chunk.getData(), c.chunk.getSize(), "Parameters"), c.accepted) << c.label;
+
+    // The root type must match exactly, and there must be bytes to look at.
+    EXPECT_FALSE (merrowtone::startsWithWellFormedValueTree (fullState.getData(), fullState.getSize(), "Parameter"));
+    EXPECT_FALSE (merrowtone::startsWithWellFormedValueTree (fullState.getData(), 0, "Parameters"));
+    EXPECT_FALSE (merrowtone::startsWithWellFormedValueTree (nullptr, 100, "Parameters"));
 }
 
 } // namespace

@@ -6,8 +6,9 @@
 // PRESETS is a folder with "Factory" and "Artists" sub-folders (the build's presets folder) to show
 // in the preset popup and label; without it a default preset is made from the parameter defaults.
 // The plug-in's data and user folders are a temporary folder, deleted afterwards: the installation
-// on this machine is neither read nor changed. The update service is not asked (a closed local port
-// stands in for it) unless DROVANE_UPDATE_SERVICE_URL is set.
+// on this machine is neither read nor changed. In a build with tests, the update service is not
+// asked (a closed local port stands in for it) unless DROVANE_UPDATE_SERVICE_URL is set; a build
+// without tests has no such override and asks the real service.
 
 #include "EditorSnapshot.h"
 
