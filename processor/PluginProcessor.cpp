@@ -11,13 +11,20 @@
 
 namespace ids = drovane::ParameterIds;
 
+namespace
+{
+// The type of the parameter state's tree, and so of every state chunk. Kept here rather than read
+// from the live tree, which a restore on another thread may be replacing.
+const char* const stateTypeName = "Parameters";
+}
+
 //==============================================================================
 PluginAudioProcessor::PluginAudioProcessor()
     : juce::AudioProcessor (BusesProperties()
                                 .withInput  ("Input",  juce::AudioChannelSet::stereo(), true)
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       merrowtone::MenuAudioProcessor ("drovane", "Default", parameterState),
-      parameterState (*this, nullptr, "Parameters", createParameterLayout()),
+      parameterState (*this, nullptr, stateTypeName, createParameterLayout()),
       peakFilters (parameterState),
       distortion (parameterState),
       raw (parameterState)
@@ -228,15 +235,13 @@ void PluginAudioProcessor::setStateInformation (const void* data, int sizeInByte
     if (data == nullptr || sizeInBytes <= 0)
         return;
 
-    const auto stateType = parameterState.state.getType();
-
-    if (! merrowtone::startsWithWellFormedValueTree (data, (size_t) sizeInBytes, stateType.getCharPointer().getAddress()))
+    if (! merrowtone::startsWithWellFormedValueTree (data, (size_t) sizeInBytes, stateTypeName))
         return;
 
     juce::MemoryInputStream stream (data, (size_t) sizeInBytes, false);
     auto tree = juce::ValueTree::readFromStream (stream);
 
-    if (! tree.isValid() || ! tree.hasType (stateType))
+    if (! tree.isValid() || ! tree.hasType (juce::Identifier (stateTypeName)))
         return;
 
     // The tree must write back to exactly the bytes it came from. Chunks written by JUCE always do;

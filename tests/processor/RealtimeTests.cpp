@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -196,6 +197,63 @@ TEST (Realtime, ParametersAndStateChangeWhileAudioRuns)
     juce::MidiBuffer midi;
     processor->processBlock (block, midi);
     EXPECT_EQ (std::memcmp (block.getReadPointer (1), input.getReadPointer (1), sizeof (float) * 256), 0);
+}
+
+TEST (Realtime, HostRestoresWhilePresetsLoad)
+{
+    // A host restores a project on a thread of its own while the user steps through presets on the
+    // message thread (this one). Each restore and each load replaces the whole state: afterwards
+    // the state is wholly one of them, never a mixture.
+    struct Setting { float gainBottom, distorTop; };
+    const Setting settings[] = { { -6.0f, 1.0f }, { 12.0f, 80.0f }, { 3.0f, 20.0f } };
+    std::vector<juce::MemoryBlock> chunks;
+
+    {
+        auto source = makeProcessor();
+
+        for (const auto& setting : settings)
+        {
+            setParameter (*source, "GAIN_BOTTOM", setting.gainBottom);
+            setParameter (*source, "DISTOR_TOP", setting.distorTop);
+            chunks.push_back (getState (*source));
+        }
+    }
+
+    TemporaryFolder folder;
+    const juce::File presetFiles[] = { folder / "One", folder / "Two" };
+
+    for (size_t i = 0; i < 2; ++i)
+        ASSERT_TRUE (presetFiles[i].replaceWithData (chunks[i].getData(), chunks[i].getSize()));
+
+    auto processor = makeProcessor();
+    std::atomic<bool> running { true };
+    std::atomic<int> restores { 0 };
+
+    std::thread host ([&]
+    {
+        while (running)
+        {
+            processor->setStateInformation (chunks[2].getData(), (int) chunks[2].getSize());
+            ++restores;
+            juce::Thread::yield();
+        }
+    });
+
+    int loads = 0;
+
+    for (const auto end = juce::Time::getMillisecondCounter() + 500; juce::Time::getMillisecondCounter() < end; ++loads)
+        processor->menu->loadPresetFile (presetFiles[loads % 2]);
+
+    running = false;
+    host.join();
+
+    EXPECT_GT (loads, 10);
+    EXPECT_GT (restores.load(), 10);
+
+    const Setting now { getParameter (*processor, "GAIN_BOTTOM"), getParameter (*processor, "DISTOR_TOP") };
+    EXPECT_TRUE (std::any_of (std::begin (settings), std::end (settings), [&] (const Setting& s)
+                              { return s.gainBottom == now.gainBottom && s.distorTop == now.distorTop; }))
+        << now.gainBottom << " dB, drive " << now.distorTop;
 }
 
 TEST (Realtime, PresetsLoadWhileAudioRuns)
