@@ -13,6 +13,58 @@ using namespace drovane::test;
 namespace
 {
 
+/** A host's audio thread: processes a test signal block after block, without pause, until stopped
+    and for at least the given number of blocks, counting blocks, allocations made inside
+    processBlock and blocks that came out with a sample that is not finite. */
+class AudioThread
+{
+public:
+    AudioThread (PluginAudioProcessor& processor, double sampleRate, int blockSize, int minimumBlocks)
+        : thread ([this, &processor, sampleRate, blockSize, minimumBlocks]
+                  {
+                      auto input = makeSignal (2, blockSize, sampleRate, 2.0f);
+                      juce::AudioBuffer<float> block (2, blockSize);
+                      juce::MidiBuffer midi;
+                      std::size_t counted = 0;
+
+                      while (running || blocks < minimumBlocks)
+                      {
+                          block.makeCopyOf (input, true);
+                          {
+                              ScopedAllocationCounter counter;
+                              processor.processBlock (block, midi);
+                              counted += counter.getAllocations();
+                          }
+
+                          if (! allFinite (block))
+                              nonFinite = true;
+
+                          ++blocks;
+                      }
+
+                      allocations = counted;
+                  })
+    {
+    }
+
+    ~AudioThread() { stop(); }
+
+    void stop()
+    {
+        running = false;
+
+        if (thread.joinable())
+            thread.join();
+    }
+
+    std::atomic<bool> running { true }, nonFinite { false };
+    std::atomic<int> blocks { 0 };
+    std::atomic<std::size_t> allocations { 0 };
+
+private:
+    std::thread thread;   // last: starts once the counters above exist
+};
+
 TEST (Realtime, AllocationCounterSeesAllocations)
 {
     // Guards the proof below: a counter that saw nothing would prove nothing.
@@ -119,34 +171,9 @@ TEST (Realtime, ParametersAndStateChangeWhileAudioRuns)
     ASSERT_TRUE (waitForImpulseResponse (*processor, 48000.0, 256));
 
     const auto otherState = getState (*makeProcessor());
-    std::atomic<bool> running { true }, nonFinite { false };
-    std::atomic<int> blocks { 0 }, changes { 0 }, restores { 0 };
-    std::atomic<std::size_t> audioAllocations { 0 };
-
-    std::thread audio ([&]
-    {
-        auto input = makeSignal (2, 256, 48000.0, 2.0f);
-        juce::AudioBuffer<float> block (2, 256);
-        juce::MidiBuffer midi;
-        std::size_t allocations = 0;
-
-        while (running || blocks < 200)
-        {
-            block.makeCopyOf (input, true);
-            {
-                ScopedAllocationCounter counter;
-                processor->processBlock (block, midi);
-                allocations += counter.getAllocations();
-            }
-
-            if (! allFinite (block))
-                nonFinite = true;
-
-            ++blocks;
-        }
-
-        audioAllocations = allocations;
-    });
+    std::atomic<bool> running { true };
+    std::atomic<int> changes { 0 }, restores { 0 };
+    AudioThread audio (*processor, 48000.0, 256, 200);
 
     std::thread automation ([&]
     {
@@ -176,18 +203,18 @@ TEST (Realtime, ParametersAndStateChangeWhileAudioRuns)
 
     juce::Thread::sleep (1500);
     running = false;
-    audio.join();
+    audio.stop();
     automation.join();
     host.join();
 
-    EXPECT_GE (blocks.load(), 200);
+    EXPECT_GE (audio.blocks.load(), 200);
     EXPECT_GT (changes.load(), 1000);
     EXPECT_GT (restores.load(), 50);
-    EXPECT_FALSE (nonFinite.load());
+    EXPECT_FALSE (audio.nonFinite.load());
 
     if (ScopedAllocationCounter::isAvailable())
     {
-        EXPECT_EQ (audioAllocations.load(), 0u);
+        EXPECT_EQ (audio.allocations.load(), 0u);
     }
 
     // Afterwards the switches act at once: power off passes the audio untouched.
@@ -286,34 +313,8 @@ TEST (Realtime, PresetsLoadWhileAudioRuns)
     auto processor = makeProcessor();
     prepare (*processor, 44100.0, 128);
 
-    std::atomic<bool> running { true }, nonFinite { false };
-    std::atomic<int> blocks { 0 };
-    std::atomic<std::size_t> audioAllocations { 0 };
-
-    std::thread audio ([&]
-    {
-        auto input = makeSignal (2, 128, 44100.0, 2.0f);
-        juce::AudioBuffer<float> block (2, 128);
-        juce::MidiBuffer midi;
-        std::size_t allocations = 0;
-
-        while (running || blocks < 100)
-        {
-            block.makeCopyOf (input, true);
-            {
-                ScopedAllocationCounter counter;
-                processor->processBlock (block, midi);
-                allocations += counter.getAllocations();
-            }
-
-            if (! allFinite (block))
-                nonFinite = true;
-
-            ++blocks;
-        }
-
-        audioAllocations = allocations;
-    });
+    std::atomic<bool> running { true };
+    AudioThread audio (*processor, 44100.0, 128, 100);
 
     std::atomic<int> saves { 0 };
     std::thread host ([&]
@@ -336,17 +337,17 @@ TEST (Realtime, PresetsLoadWhileAudioRuns)
     }
 
     running = false;
-    audio.join();
+    audio.stop();
     host.join();
 
-    EXPECT_GE (blocks.load(), 100);
+    EXPECT_GE (audio.blocks.load(), 100);
     EXPECT_GT (loads, 50);
     EXPECT_GT (saves.load(), 50);
-    EXPECT_FALSE (nonFinite.load());
+    EXPECT_FALSE (audio.nonFinite.load());
 
     if (ScopedAllocationCounter::isAvailable())
     {
-        EXPECT_EQ (audioAllocations.load(), 0u);
+        EXPECT_EQ (audio.allocations.load(), 0u);
     }
 
     // The last preset loaded holds.
