@@ -23,6 +23,16 @@ run_ctest() {
     (cd "$dir" && xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure --timeout 1800 -j 3)
 }
 
+# Configures an instrumented clang build of the tests (no benchmarks) in build/<name>, compiling C
+# and C++ with the given flags; further arguments go to cmake as they are.
+configure_clang() {
+    local name="$1" flags="$2"
+    shift 2
+    CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/$name" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+        -DDROVANE_BUILD_TESTS=ON -DDROVANE_BUILD_BENCH=OFF "$@"
+}
+
 main_stage() {
     echo "== Tests (optimised build) =="
     cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -37,12 +47,10 @@ sanitize_stage() {
     # The plug-in bundles are shared objects linked with --no-undefined: they take the sanitizer
     # runtime as a shared library, and so does every program that loads them.
     local link="-fsanitize=address,undefined -shared-libsan -Wl,-rpath,$(clang -print-runtime-dir)"
-    CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+    configure_clang sanitize "$flags" \
         -DCMAKE_EXE_LINKER_FLAGS="$link" \
         -DCMAKE_SHARED_LINKER_FLAGS="$link" \
-        -DCMAKE_MODULE_LINKER_FLAGS="$link" \
-        -DDROVANE_BUILD_TESTS=ON -DDROVANE_BUILD_BENCH=OFF
+        -DCMAKE_MODULE_LINKER_FLAGS="$link"
     cmake --build "$root/build/sanitize" -j "$jobs"
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
@@ -53,11 +61,10 @@ sanitize_stage() {
 fuzz_stage() {
     echo "== Fuzzers =="
     local flags="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer"
-    CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+    configure_clang fuzz "$flags" \
         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
         -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined" \
-        -DDROVANE_BUILD_TESTS=ON -DDROVANE_BUILD_BENCH=OFF -DDROVANE_BUILD_FUZZERS=ON
+        -DDROVANE_BUILD_FUZZERS=ON
     cmake --build "$root/build/fuzz" -j "$jobs" --target drovane_fuzzers
     # Each fuzzer runs in a scratch folder of its own (corpus copy, plug-in folders, output). A
     # fuzzer that fails shows its whole report and leaves the folder, with the input that made it
@@ -101,11 +108,9 @@ tsan_stage() {
     # called from libstdc++'s initialisation before its own has run). The plug-in bundles take its
     # symbols from the program that loads them: "-z undefs", at the end of every link line, lifts
     # the --no-undefined that JUCE links bundles with.
-    CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+    configure_clang tsan "$flags" \
         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" \
-        -DCMAKE_CXX_STANDARD_LIBRARIES="-Wl,-z,undefs" \
-        -DDROVANE_BUILD_TESTS=ON -DDROVANE_BUILD_BENCH=OFF
+        -DCMAKE_CXX_STANDARD_LIBRARIES="-Wl,-z,undefs"
     # Each line of the list names a test program (its target) and the gtest filter of its tests to run.
     local lines=() programs=() line program filter
     mapfile -t lines < <(grep -v -e '^[[:space:]]*#' -e '^[[:space:]]*$' "$root/tests/sanitizer/tsan-tests.txt")

@@ -31,8 +31,9 @@ using aaxtest::FloatParameter;
 
 namespace
 {
-constexpr uint32_t kControlsChunk = 0x656C636Bu;   // 'elck'
-constexpr uint32_t kJuceChunk     = 0x6A756365u;   // 'juce'
+using acfhost::kControlsChunk;
+using acfhost::kJuceChunk;
+
 constexpr uint32_t kPreview       = 0x41535076u;   // 'ASPv'
 constexpr int32_t  kBypassField   = 3;
 constexpr int32_t  kGainField     = 4;

@@ -24,6 +24,10 @@ struct ChunkHeader
 constexpr size_t kChunkHeaderSize = 56;
 static_assert (sizeof (ChunkHeader) == kChunkHeaderSize, "chunk header layout");
 
+// The chunk identifiers Drovane's effect offers.
+constexpr uint32_t kControlsChunk = 0x656C636Bu;   // 'elck', the complete controls state
+constexpr uint32_t kJuceChunk     = 0x6A756365u;   // 'juce', the processor's state
+
 struct EffectParametersInterface : Unknown
 {
     /*  3 */ virtual int32_t Initialize (Unknown* hostContext) = 0;

@@ -38,9 +38,10 @@ namespace
     abort();
 }
 
-constexpr uint32_t kControlsChunk = 0x656C636Bu;   // 'elck'
-constexpr uint32_t kJuceChunk     = 0x6A756365u;   // 'juce'
-const std::string  kBypass        = "MasterBypassID";
+using acfhost::kControlsChunk;
+using acfhost::kJuceChunk;
+
+const std::string kBypass = "MasterBypassID";
 
 enum Route : uint8_t { controlsRoute, juceRoute, parserRoute, numRoutes };
 

@@ -24,9 +24,10 @@ namespace
 {
 const std::string kModulePath = DROVANE_AAX_MODULE;
 
-constexpr uint32_t kControlsChunk = 0x656C636Bu;   // 'elck'
-constexpr uint32_t kJuceChunk     = 0x6A756365u;   // 'juce'
-constexpr int32_t  kBypassField   = 3;
+using acfhost::kControlsChunk;
+using acfhost::kJuceChunk;
+
+constexpr int32_t kBypassField = 3;
 
 using acfhost::kAaxIncorrectChunkSize;
 using acfhost::kAaxInvalidParameterId;
